@@ -1,0 +1,35 @@
+#include "calcwindow.h"
+#include "maker.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QStyle>
+#include <QStyleFactory>
+
+int main(int argc, char *argv[])
+{
+    // The xcb plugin would otherwise load the whole OpenGL stack, which a
+    // widgets-only program never uses; a value the user set still wins.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+
+    // The Motif look is the program's own; without the plugin Qt's default
+    // style is used.
+    if (QStyle *motif = QStyleFactory::create(QStringLiteral("motif")))
+        QApplication::setStyle(motif);
+    QCoreApplication::setOrganizationName(QStringLiteral("Korvane"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral(KORVANE_DOMAIN));
+    QCoreApplication::setApplicationName(QStringLiteral("KorvaneCalc"));
+
+    QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(KORVANE_DESKTOP_ID));
+    const QIcon icon(QStringLiteral(":/a/korvaneCalc.svg"));
+    QApplication::setWindowIcon(icon);
+
+    // Destroyed before the icon and the application, so that its destructor
+    // writes the settings while the application's names still stand.
+    CalcWindow window;
+    window.setWindowIcon(icon);
+    window.setVisible(true);
+    return app.exec();
+}

@@ -1,0 +1,152 @@
+// Number entry and evaluation: the calculation slots of CalcWindow.
+#include "calcwindow.h"
+
+#include "calcwindowform.h"
+#include "historyitems.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+bool isEmptyEntry(const CalcNumber &n)
+{
+    return n.kind == CalcNumber::Text && n.text.isEmpty();
+}
+
+void recordNumber(QTableWidget *table, int column, const CalcNumber &n)
+{
+    table->setItem(table->rowCount() - 1, column, new NumberTableWidgetItem(n));
+}
+
+void recordOp(QTableWidget *table, const BinOp &op)
+{
+    table->setItem(table->rowCount() - 1, 1, new BinOpTableWidgetItem(op));
+}
+
+void appendRow(QTableWidget *table)
+{
+    table->setRowCount(table->rowCount() + 1);
+}
+
+void selectLastRow(QTableWidget *table)
+{
+    table->setCurrentCell(table->rowCount() - 1, 0);
+}
+
+} // namespace
+
+void CalcWindow::setTableCleared(bool cleared)
+{
+    if (tableCleared == cleared)
+        return;
+    tableCleared = cleared;
+    if (clearAllButton)
+        clearAllButton->setText(cleared ? QStringLiteral("Q") : QStringLiteral("CA"));
+}
+
+void CalcWindow::numClicked(int num)
+{
+    curNumber.applyKey(num);
+    ui->lineEdit->setText(curNumber.toString(DisplayPrecision));
+    setTableCleared(false);
+}
+
+void CalcWindow::clearCurNumber()
+{
+    curNumber = CalcNumber(QStringLiteral(""));
+    ui->lineEdit->clear();
+}
+
+void CalcWindow::boClicked(BinOp bo)
+{
+    QTableWidget *table = ui->tableWidget;
+    const bool emptyEntry = isEmptyEntry(curNumber);
+
+    if (emptyEntry) {
+        if (bo.kind == BinOp::Binary) {
+            // A second binary key replaces the pending one.
+            if (accNumber.kind != CalcNumber::Empty) {
+                lastOp = bo;
+                recordOp(table, lastOp);
+            }
+            return;
+        }
+        if (bo.kind == BinOp::Equals) {
+            // "=" with nothing typed drops the pending operation.
+            lastOp.kind = BinOp::Equals;
+            if (table->rowCount() > 0)
+                delete table->takeItem(table->rowCount() - 1, 1);
+            return;
+        }
+    }
+
+    setTableCleared(false);
+
+    if (!emptyEntry && curNumber.kind == CalcNumber::Text
+        && bo.kind == BinOp::Unary && bo.unaryFn == &CalcNumber::negate) {
+        curNumber.applyKey(KeySign);
+        ui->lineEdit->setText(curNumber.toString(DisplayPrecision));
+        return;
+    }
+
+    if (!emptyEntry) {
+        curNumber.makeDouble();
+        if (lastOp.kind == BinOp::Binary) {
+            recordNumber(table, 2, curNumber);
+            (accNumber.*lastOp.binaryFn)(curNumber);
+            appendRow(table);
+            recordNumber(table, 0, accNumber);
+        } else {
+            accNumber = curNumber;
+            appendRow(table);
+            recordNumber(table, 0, curNumber);
+        }
+    }
+
+    switch (bo.kind) {
+    case BinOp::Binary:
+        recordOp(table, bo);
+        ui->lineEdit->setText(accNumber.toString(DisplayPrecision));
+        selectLastRow(table);
+        break;
+    case BinOp::Unary:
+        if (accNumber.kind != CalcNumber::Empty) {
+            (accNumber.*bo.unaryFn)();
+            recordOp(table, bo);
+            appendRow(table);
+            recordNumber(table, 0, accNumber);
+        }
+        selectLastRow(table);
+        ui->lineEdit->setText(accNumber.toString(DisplayPrecision));
+        break;
+    default:
+        selectLastRow(table);
+        ui->lineEdit->setText(accNumber.toString(DisplayPrecision));
+        break;
+    }
+    curNumber = CalcNumber(QStringLiteral(""));
+    lastOp = bo;
+}
+
+void CalcWindow::tblItemClicked(QTableWidgetItem *item)
+{
+    auto *numberItem = dynamic_cast<NumberTableWidgetItem *>(item);
+    if (!numberItem)
+        return;
+    curNumber = numberItem->number;
+    ui->lineEdit->setText(curNumber.toString(DisplayPrecision));
+    if (lastOp.kind == BinOp::Unary)
+        lastOp.kind = BinOp::Equals;
+}
+
+void CalcWindow::clearTable()
+{
+    setTableCleared(true);
+    ui->tableWidget->clear();
+    ui->tableWidget->setRowCount(0);
+    clearCurNumber();
+    accNumber.kind = CalcNumber::Empty;
+    lastOp.kind = BinOp::Equals;
+}

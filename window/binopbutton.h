@@ -1,0 +1,27 @@
+#ifndef BINOPBUTTON_H
+#define BINOPBUTTON_H
+
+#include "binop.h"
+
+#include <QPushButton>
+
+// An operation key: shows the descriptor's label, answers its shortcut and
+// emits a copy of the descriptor when it is clicked.
+class BinOpButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    BinOpButton(BinOp op, QWidget *parent);
+
+signals:
+    void clicked(BinOp op);
+
+private slots:
+    void wasClicked();
+
+private:
+    BinOp op;
+};
+
+#endif // BINOPBUTTON_H

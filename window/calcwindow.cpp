@@ -1,0 +1,56 @@
+#include "calcwindow.h"
+
+#include "calcwindowform.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QFrame>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QToolTip>
+
+CalcWindow::CalcWindow(QWidget *parent)
+    : QMainWindow(parent), ui(new CalcWindowForm)
+{
+    QFont tipFont = QToolTip::font();
+    tipFont.setPointSize(11);
+    QToolTip::setFont(tipFont);
+
+    ui->setupUi(this);
+    ui->pushButton->setVisible(false);
+
+    addDigitKeys();
+    // The standard grid was built on a helper widget; laying it out by
+    // frameS itself lets the keys grow and shrink with the frame.
+    ui->frame->setLayout(ui->gridLayout_2);
+    ui->frameS->setLayout(ui->gridLayout_S);
+    addZeroPointExpKeys();
+    addScientificKeys();
+    addClearKeys();
+    addEqualsKey();
+    connect(ui->tableWidget, SIGNAL(itemClicked(QTableWidgetItem*)),
+            this, SLOT(tblItemClicked(QTableWidgetItem*)));
+    connect(ui->pushButton, SIGNAL(clicked(bool)), this, SLOT(hideOps(bool)));
+    addStandardKeys();
+
+    QSettings settings;
+    restoreMode(settings);
+    buildMenu();
+    addHelpKey();
+}
+
+CalcWindow::~CalcWindow()
+{
+    QSettings settings;
+    saveSettings(settings);
+    delete ui;
+}
+
+void CalcWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+}

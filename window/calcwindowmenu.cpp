@@ -1,0 +1,113 @@
+// The two views, the View menu, the "?" key and the message boxes.
+#include "calcwindow.h"
+
+#include "calcwindowform.h"
+#include "maker.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFrame>
+#include <QGridLayout>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+
+void CalcWindow::setMode(int m)
+{
+    if (m == mode)
+        return;
+    mode = m;
+    if (m == 2) {
+        ui->frame->setVisible(true);
+        ui->frameS->setVisible(false);
+    } else {
+        ui->frame->setVisible(false);
+        ui->frameS->setVisible(true);
+    }
+}
+
+void CalcWindow::setSimple()
+{
+    setMode(1);
+}
+
+void CalcWindow::setScientific()
+{
+    setMode(2);
+}
+
+void CalcWindow::hideOps(bool hide)
+{
+    ui->frame->setVisible(!hide);
+}
+
+void CalcWindow::buildMenu()
+{
+    QMenu *view = menuBar()->addMenu(tr("View"));
+    view->addAction(tr("S&tandart"), this, SLOT(setSimple()), QKeySequence(Qt::CTRL + Qt::Key_T));
+    view->addAction(tr("&Scientific"), this, SLOT(setScientific()), QKeySequence(Qt::CTRL + Qt::Key_S));
+    view->addAction(tr("&Help"), this, SLOT(help()), QKeySequence(Qt::CTRL + Qt::Key_H));
+    // No Ctrl+A here: the clear-all key answers it.
+    view->addAction(tr("&About"), this, SLOT(aboutCalc()), QKeySequence());
+    view->addAction(tr("About &Qt"), this, SLOT(aboutQt()), QKeySequence());
+    view->addAction(tr("E&xit"), qApp, SLOT(quit()), QKeySequence(Qt::CTRL + Qt::Key_Q));
+}
+
+void CalcWindow::addHelpKey()
+{
+    auto *helpKey = new QPushButton(QStringLiteral("?"), this);
+    connect(helpKey, SIGNAL(clicked()), this, SLOT(help()));
+    ui->gridLayout_3->addWidget(helpKey, 3, 3, 1, 1);
+}
+
+void CalcWindow::showBox(const QString &text, const QString &informative, bool largeFont)
+{
+    auto *box = new QMessageBox(this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    if (largeFont) {
+        QFont font;
+        font.setPointSize(14);
+        box->setFont(font);
+    }
+    box->setWindowTitle(tr("Korvane Calculator"));
+    box->setText(text);
+    box->setInformativeText(informative);
+    const QPixmap icon(QStringLiteral(":/a/korvaneCalc.svg"));
+    if (!icon.isNull())
+        box->setIconPixmap(icon);
+    box->exec();
+}
+
+void CalcWindow::help()
+{
+    showBox(tr("Some operations:"),
+            tr("<html><body><table cellpadding=\"4\" > "
+               "<tr><td>as</td><td>asin x</td> "
+               "<tr><td>ac</td><td>acos x</td> "
+               "<tr><td>at </td><td> atan x</td> "
+               "<tr><td>^ </td><td>x<sup>y</sup></td><td> x power y </td> "
+               "<tr><td>log </td><td>log<sub>x</sub>y</td><td> log of y to the base of x</td> "
+               "<tr><td>lg </td><td>log<sub>10</sub>x</td><td> log of x to the base of 10</td> "
+               "<tr><td>ln </td><td>log<sub>e</sub>x</td><td> log of x to the base of e</td> "
+               "<tr><td>exp </td><td>e<sup>x</sup></td><td> e power x </td> "
+               "<tr><td>rt </td><td>x<sup>1/y</sup></td><td> yth root of x</td>"
+               "</table>" KORVANE_MAKER_LINE "</body></html>"),
+            true);
+}
+
+void CalcWindow::aboutCalc()
+{
+    showBox(tr("Korvane Calculator"),
+            tr("<html><body>KorvaneCalc is a calculator that stores all intermediate values "
+               "with option to use them in farther calculations.\n <br> " KORVANE_MAKER_LINE
+               "</body></html>"),
+            false);
+}
+
+void CalcWindow::aboutQt()
+{
+    QMessageBox::aboutQt(this, QStringLiteral("Korvane Calculator"));
+}

@@ -1,0 +1,25 @@
+#ifndef NUMBUTTON_H
+#define NUMBUTTON_H
+
+#include <QPushButton>
+
+// A key of the digit grid: emits its key code (a digit, KeyPoint or KeyExp)
+// when it is clicked or its shortcut is pressed.
+class NumButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    NumButton(int num, QWidget *parent);
+
+signals:
+    void clicked(int num);
+
+private slots:
+    void wasClicked();
+
+private:
+    int num;
+};
+
+#endif // NUMBUTTON_H
