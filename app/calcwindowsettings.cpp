@@ -5,12 +5,16 @@
 #include <QSettings>
 #include <QVariant>
 
+#include <limits>
+
 void CalcWindow::restoreMode(QSettings &settings)
 {
+    // QVariant::toInt() wraps a number beyond the int range around (a stored
+    // 4294967298 would read as 2); such a value converts to no integer.
     bool ok = false;
-    const int stored = settings.value(QStringLiteral("mode"), QVariant(1)).toInt(&ok);
-    if (ok)
-        setMode(stored);
+    const qlonglong stored = settings.value(QStringLiteral("mode"), QVariant(1)).toLongLong(&ok);
+    if (ok && stored >= std::numeric_limits<int>::min() && stored <= std::numeric_limits<int>::max())
+        setMode(int(stored));
 }
 
 void CalcWindow::saveSettings(QSettings &settings)

@@ -94,14 +94,23 @@ void CalcNumber::applyBinary(const CalcNumber &y, Fn fn)
     } else {
         return;
     }
-    value = fn(value, yv);
+    setResult(fn(value, yv));
 }
 
 template <typename Fn>
 void CalcNumber::applyUnary(Fn fn)
 {
     makeDouble();
-    value = fn(value);
+    setResult(fn(value));
+}
+
+void CalcNumber::setResult(double result)
+{
+    value = result;
+    // A typed text that did not parse took part as 0; what comes out is a
+    // computed number, and showing the old text would hide the result.
+    if (kind == Text)
+        kind = Double;
 }
 
 void CalcNumber::add(const CalcNumber &y) { applyBinary(y, [](double x, double v) { return x + v; }); }
@@ -120,8 +129,7 @@ void CalcNumber::logBase(const CalcNumber &y)
 
 void CalcNumber::root(const CalcNumber &y)
 {
-    // A root is a power with the reciprocal exponent; a y that does not
-    // parse stays text through reciprocal() and is read as 0 by power().
+    // A root is a power with the reciprocal exponent.
     CalcNumber exponent(y);
     exponent.reciprocal();
     power(exponent);

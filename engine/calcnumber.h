@@ -60,6 +60,7 @@ public:
 private:
     template <typename Fn> void applyBinary(const CalcNumber &y, Fn fn);
     template <typename Fn> void applyUnary(Fn fn);
+    void setResult(double result);
 };
 
 #endif // CALCNUMBER_H

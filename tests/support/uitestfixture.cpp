@@ -1,0 +1,217 @@
+#include "uitestfixture.h"
+
+#include "calcwindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimerEvent>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace TestSupport {
+
+namespace {
+
+QTemporaryDir *settingsDir()
+{
+    static QTemporaryDir dir;
+    return &dir;
+}
+
+QtMessageHandler previousHandler = nullptr;
+
+void strictHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    // The offscreen platform's remark on every shown window is noise.
+    if (message.contains(QLatin1String("propagateSizeHints")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+    if (message.contains(QLatin1String("QObject::connect")) || message.contains(QLatin1String("No such signal"))
+        || message.contains(QLatin1String("No such slot")) || message.contains(QLatin1String("Cannot connect"))) {
+        std::fprintf(stderr, "FAIL: a connection failed: %s\n", qPrintable(message));
+        std::abort();
+    }
+}
+
+} // namespace
+
+void initUiTestMain()
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication::setOrganizationName(QStringLiteral("Korvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("KorvaneCalc"));
+    QStandardPaths::setTestModeEnabled(true);
+    const QString folder = settingsFolder();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, folder);
+        QSettings::setPath(format, QSettings::SystemScope, folder + QStringLiteral("/system"));
+    }
+    installStrictMessageHandler();
+}
+
+QString settingsFolder()
+{
+    return settingsDir()->path();
+}
+
+void clearSettings()
+{
+    QSettings settings;
+    settings.clear();
+    settings.sync();
+}
+
+void installStrictMessageHandler()
+{
+    QtMessageHandler old = qInstallMessageHandler(strictHandler);
+    if (old != strictHandler)
+        previousHandler = old;
+}
+
+QAbstractButton *visibleKey(QWidget *window, const QString &caption)
+{
+    QAbstractButton *found = nullptr;
+    const auto buttons = window->findChildren<QAbstractButton *>();
+    for (QAbstractButton *b : buttons) {
+        if (b->text() != caption || !b->isVisible())
+            continue;
+        if (found) {
+            QTest::qFail(qPrintable(QStringLiteral("two visible keys read ") + caption), __FILE__, __LINE__);
+            return nullptr;
+        }
+        found = b;
+    }
+    if (!found)
+        QTest::qFail(qPrintable(QStringLiteral("no visible key reads ") + caption), __FILE__, __LINE__);
+    return found;
+}
+
+void clickKeys(QWidget *window, const QString &captions)
+{
+    const QStringList keys = captions.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &caption : keys) {
+        QAbstractButton *key = visibleKey(window, caption);
+        if (!key)
+            return;
+        QTest::mouseClick(key, Qt::LeftButton);
+    }
+}
+
+void pressKeys(QWidget *window, const QString &keys)
+{
+    const auto buttons = window->findChildren<QAbstractButton *>();
+    for (const QString &token : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const int combined = QKeySequence(token)[0];
+        if (combined == 0) {
+            QTest::qFail(qPrintable(QStringLiteral("not a key: ") + token), __FILE__, __LINE__);
+            return;
+        }
+        QTest::keyClick(window, Qt::Key(combined & ~Qt::KeyboardModifierMask),
+                        Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
+        QTRY_VERIFY(std::none_of(buttons.begin(), buttons.end(), [](QAbstractButton *b) { return b->isDown(); }));
+    }
+}
+
+void clickCell(QTableWidget *table, int row, int column)
+{
+    QTableWidgetItem *item = table->item(row, column);
+    const QModelIndex index = table->model()->index(row, column);
+    if (item)
+        table->scrollToItem(item);
+    else
+        table->scrollTo(index);
+    const QRect rect = table->visualRect(index);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+}
+
+QString tableText(const QTableWidget *table)
+{
+    QStringList rows;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QTableWidgetItem *item = table->item(r, c);
+            cells << (item ? item->text() : QString());
+        }
+        while (!cells.isEmpty() && cells.last().isEmpty())
+            cells.removeLast();
+        rows << cells.join(QStringLiteral(", "));
+    }
+    return rows.join(QStringLiteral("; "));
+}
+
+QString displayText(QWidget *window)
+{
+    return window->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->text();
+}
+
+QAction *menuAction(QWidget *window, const QString &text)
+{
+    auto *mainWindow = qobject_cast<QMainWindow *>(window);
+    const auto menus = mainWindow->menuBar()->findChildren<QMenu *>();
+    for (QMenu *menu : menus) {
+        for (QAction *action : menu->actions()) {
+            if (action->text() == text)
+                return action;
+        }
+    }
+    return nullptr;
+}
+
+ModalWatchdog::ModalWatchdog(QObject *parent)
+    : QObject(parent)
+{
+    startTimer(500);
+}
+
+bool ModalWatchdog::firedAndReset()
+{
+    const bool was = fired;
+    fired = false;
+    return was;
+}
+
+void ModalWatchdog::timerEvent(QTimerEvent *)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal) {
+        seenTicks = 0;
+        return;
+    }
+    // A box that a test expects is closed by that test within a tick or two.
+    if (++seenTicks >= 6) {
+        std::fprintf(stderr, "FAIL: an unexpected modal box stayed open: %s\n",
+                     qPrintable(modal->windowTitle()));
+        fired = true;
+        seenTicks = 0;
+        modal->close();
+    }
+}
+
+} // namespace TestSupport
+
+int CalcWindowProbe::curKind(const CalcWindow &w) { return w.curNumber.kind; }
+QString CalcWindowProbe::curText(const CalcWindow &w) { return w.curNumber.text; }
+QString CalcWindowProbe::curDisplay(const CalcWindow &w) { return w.curNumber.toString(DisplayPrecision); }
+QString CalcWindowProbe::accDisplay(const CalcWindow &w) { return w.accNumber.toString(DisplayPrecision); }
+int CalcWindowProbe::lastOpKind(const CalcWindow &w) { return w.lastOp.kind; }
+int CalcWindowProbe::mode(const CalcWindow &w) { return w.mode; }

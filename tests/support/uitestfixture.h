@@ -1,0 +1,78 @@
+#ifndef UITESTFIXTURE_H
+#define UITESTFIXTURE_H
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QAbstractButton;
+class QAction;
+class QTableWidget;
+class QWidget;
+class CalcWindow;
+
+namespace TestSupport {
+
+// Call from the test class's static initMain(), before the application
+// exists: offscreen unless a platform is set, the program's identity, and a
+// settings store in a temporary folder instead of the user's.
+void initUiTestMain();
+
+// The folder that holds the test's settings store.
+QString settingsFolder();
+// Removes every stored key, so that each test starts as on a first run.
+void clearSettings();
+
+// Turns the warnings of failed string-based connects into test failures:
+// a misspelt signature would otherwise fail silently at run time.
+void installStrictMessageHandler();
+
+// The one visible key with that caption in the window; fails the test if
+// there is none or more than one.
+QAbstractButton *visibleKey(QWidget *window, const QString &caption);
+// Clicks the visible keys named by the blank-separated captions in order.
+void clickKeys(QWidget *window, const QString &captions);
+// Presses the blank-separated keys ("2", "Ctrl+X", "Enter") on the window,
+// each after the previous key's click has ended: a key's shortcut clicks
+// its button only when the button's short press animation is over.
+void pressKeys(QWidget *window, const QString &keys);
+// Clicks a history cell through the table's viewport, as a user does.
+void clickCell(QTableWidget *table, int row, int column);
+// The table as a user reads it: "2, +, 3; 5" (cells of a row, then rows).
+QString tableText(const QTableWidget *table);
+// The display line's text.
+QString displayText(QWidget *window);
+QAction *menuAction(QWidget *window, const QString &text);
+
+// Closes modal boxes that a test did not expect, so that a test fails
+// instead of hanging.
+class ModalWatchdog : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ModalWatchdog(QObject *parent = nullptr);
+    bool firedAndReset();
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    int seenTicks = 0;
+    bool fired = false;
+};
+
+} // namespace TestSupport
+
+// Read access to a window's calculation state, for invariants that the
+// screen cannot show.
+struct CalcWindowProbe
+{
+    static int curKind(const CalcWindow &w);
+    static QString curText(const CalcWindow &w);
+    static QString curDisplay(const CalcWindow &w);
+    static QString accDisplay(const CalcWindow &w);
+    static int lastOpKind(const CalcWindow &w);
+    static int mode(const CalcWindow &w);
+};
+
+#endif // UITESTFIXTURE_H
