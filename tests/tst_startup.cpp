@@ -37,7 +37,7 @@ TestStartup::Run TestStartup::runProgram(const QString &steps)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home->path());
     env.insert(QStringLiteral("HOME"), home->path());
-    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KORVANE_AGENT));
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KORVANE_PRELOAD));
     env.insert(QStringLiteral("KORVANE_AGENT"), steps);
     env.insert(QStringLiteral("KORVANE_AGENT_REPORT"), home->filePath(QStringLiteral("seen.txt")));
     QFile::remove(home->filePath(QStringLiteral("seen.txt")));
