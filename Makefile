@@ -50,7 +50,8 @@ test-fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
 fuzz: FUZZ_SECONDS = 600
 fuzz: test-fuzz
 
-bench: deps
+bench:
+	@scripts/install-deps bench
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKORVANE_BENCH=ON -DKORVANE_TESTS=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	bench/run $(BENCH_BUILD)

@@ -5,6 +5,8 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include <malloc.h>
+
 // Any order of clicks keeps the calculator's state consistent.
 class TestRandomClicks : public QObject
 {
@@ -17,33 +19,12 @@ private slots:
     void init() { TestSupport::clearSettings(); }
     void invariantsHold_data();
     void invariantsHold();
+    void longSession();
+    void clearAllGivesTheTapeBack();
+
+private:
+    void clickAtRandom(quint32 seed, int clicks);
 };
-
-namespace {
-
-// Empty when every invariant holds, otherwise what is broken.
-QString brokenInvariant(const CalcWindow &window, const QTableWidget *table, const QString &display)
-{
-    if (CalcWindowProbe::curKind(window) == CalcNumber::Empty)
-        return QStringLiteral("the current number is Empty");
-    const int last = table->rowCount() - 1;
-    if (CalcWindowProbe::lastOpKind(window) == BinOp::Binary) {
-        if (last < 0 || !dynamic_cast<NumberTableWidgetItem *>(table->item(last, 0))
-            || !dynamic_cast<BinOpTableWidgetItem *>(table->item(last, 1)) || table->item(last, 2))
-            return QStringLiteral("a pending operation is not in the last row with column 2 empty");
-    }
-    for (int r = 0; r < last; ++r) {
-        auto *op = dynamic_cast<BinOpTableWidgetItem *>(table->item(r, 1));
-        if (op && op->op.kind == BinOp::Binary && !table->item(r, 2))
-            return QStringLiteral("row %1 has a binary operation without operand").arg(r);
-    }
-    if (!display.isEmpty() && display != CalcWindowProbe::curDisplay(window)
-        && display != CalcWindowProbe::accDisplay(window))
-        return QStringLiteral("the display shows %1").arg(display);
-    return QString();
-}
-
-} // namespace
 
 void TestRandomClicks::invariantsHold_data()
 {
@@ -55,11 +36,20 @@ void TestRandomClicks::invariantsHold_data()
 void TestRandomClicks::invariantsHold()
 {
     QFETCH(quint32, seed);
+    clickAtRandom(seed, 4000);
+}
+
+void TestRandomClicks::longSession()
+{
+    clickAtRandom(7, 100000);
+}
+
+void TestRandomClicks::clickAtRandom(quint32 seed, int clicks)
+{
     CalcWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto *table = window.findChild<QTableWidget *>(QStringLiteral("tableWidget"));
-    auto *display = window.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
 
     QList<QAbstractButton *> keys;
     for (QAbstractButton *b : window.findChildren<QAbstractButton *>()) {
@@ -68,7 +58,7 @@ void TestRandomClicks::invariantsHold()
     }
     QRandomGenerator random(seed);
     QStringList trail;
-    for (int step = 0; step < 4000; ++step) {
+    for (int step = 0; step < clicks; ++step) {
         const int pick = random.bounded(100);
         if (pick < 3) {
             QTest::keyClick(&window, random.bounded(2) ? Qt::Key_S : Qt::Key_T, Qt::ControlModifier);
@@ -87,11 +77,39 @@ void TestRandomClicks::invariantsHold()
         }
         if (trail.size() > 12)
             trail.removeFirst();
-        const QString broken = brokenInvariant(window, table, display->text());
+        const QString broken = TestSupport::brokenInvariant(window);
         if (!broken.isEmpty())
             QFAIL(qPrintable(QStringLiteral("step %1 (last clicks: %2): %3")
                                  .arg(step).arg(trail.join(QLatin1Char(' ')), broken)));
     }
+}
+
+void TestRandomClicks::clearAllGivesTheTapeBack()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the sanitizer's allocator keeps freed memory in quarantine");
+#else
+    CalcWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *table = window.findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+    auto fill = [&](int rows) {
+        TestSupport::clickKeys(&window, QStringLiteral("1"));
+        while (table->rowCount() < rows)
+            TestSupport::clickKeys(&window, QStringLiteral("+ 7"));
+        TestSupport::clickKeys(&window, QStringLiteral("= CA"));
+        QCoreApplication::sendPostedEvents(); // what the event loop does between clicks
+    };
+    // The first tape warms Qt's caches (fonts, layouts) and leaves the table's
+    // arrays at their capacity; later tapes of that length reuse them.
+    fill(5000);
+    const size_t before = mallinfo2().uordblks;
+    fill(5000);
+    const size_t after = mallinfo2().uordblks;
+    QCOMPARE(table->rowCount(), 0);
+    qInfo("heap in use: %zu bytes before a 5000-row tape, %zu after clearing it", before, after);
+    QVERIFY2(after < before + 64 * 1024, "clearing the history did not give its memory back");
+#endif
 }
 
 QTEST_MAIN(TestRandomClicks)

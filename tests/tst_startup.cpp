@@ -11,6 +11,10 @@ private slots:
     void startsAndEnds_data();
     void startsAndEnds();
     void scientificViewComesBack();
+    void settingsWrittenBySomeoneElse_data();
+    void settingsWrittenBySomeoneElse();
+    void theCopyThatEndsLastWins_data();
+    void theCopyThatEndsLastWins();
 
 private:
     struct Run
@@ -20,6 +24,9 @@ private:
         QMap<QString, QString> seen;
     };
     Run runProgram(const QString &steps);
+    QProcess *startProgram(const QString &steps, const QString &report);
+    Run finish(QProcess *program, const QString &report);
+    QString configFile() const { return home->filePath(QStringLiteral("Korvane/KorvaneCalc.conf")); }
     QVariant stored(const QString &key) const;
 
     std::unique_ptr<QTemporaryDir> home;
@@ -31,7 +38,7 @@ void TestStartup::init()
     QVERIFY(home->isValid());
 }
 
-TestStartup::Run TestStartup::runProgram(const QString &steps)
+QProcess *TestStartup::startProgram(const QString &steps, const QString &report)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -39,22 +46,28 @@ TestStartup::Run TestStartup::runProgram(const QString &steps)
     env.insert(QStringLiteral("HOME"), home->path());
     env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KORVANE_PRELOAD));
     env.insert(QStringLiteral("KORVANE_AGENT"), steps);
-    env.insert(QStringLiteral("KORVANE_AGENT_REPORT"), home->filePath(QStringLiteral("seen.txt")));
-    QFile::remove(home->filePath(QStringLiteral("seen.txt")));
+    env.insert(QStringLiteral("KORVANE_AGENT_REPORT"), home->filePath(report));
+    QFile::remove(home->filePath(report));
 
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(KORVANE_BINARY), QStringList());
+    auto *program = new QProcess(this);
+    program->setProcessEnvironment(env);
+    program->setProcessChannelMode(QProcess::ForwardedChannels);
+    program->start(QStringLiteral(KORVANE_BINARY), QStringList());
+    return program;
+}
+
+TestStartup::Run TestStartup::finish(QProcess *program, const QString &report)
+{
     Run run;
-    if (!program.waitForFinished(60000)) {
-        program.kill();
-        program.waitForFinished();
-        return run;
+    if (!program->waitForFinished(120000)) {
+        program->kill();
+        program->waitForFinished();
+    } else {
+        run.exitCode = program->exitCode();
+        run.status = program->exitStatus();
     }
-    run.exitCode = program.exitCode();
-    run.status = program.exitStatus();
-    QFile seen(home->filePath(QStringLiteral("seen.txt")));
+    delete program;
+    QFile seen(home->filePath(report));
     if (seen.open(QIODevice::ReadOnly)) {
         for (const QString &line : QString::fromUtf8(seen.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             run.seen.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
@@ -62,9 +75,15 @@ TestStartup::Run TestStartup::runProgram(const QString &steps)
     return run;
 }
 
+TestStartup::Run TestStartup::runProgram(const QString &steps)
+{
+    const QString report = QStringLiteral("seen.txt");
+    return finish(startProgram(steps, report), report);
+}
+
 QVariant TestStartup::stored(const QString &key) const
 {
-    QSettings settings(home->filePath(QStringLiteral("Korvane/KorvaneCalc.conf")), QSettings::IniFormat);
+    QSettings settings(configFile(), QSettings::IniFormat);
     return settings.value(key);
 }
 
@@ -107,6 +126,89 @@ void TestStartup::scientificViewComesBack()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.seen.value(QStringLiteral("scientificKeypad")), QStringLiteral("shown"));
     QCOMPARE(run.seen.value(QStringLiteral("standardKeypad")), QStringLiteral("hidden"));
+}
+
+void TestStartup::settingsWrittenBySomeoneElse_data()
+{
+    QTest::addColumn<QString>("prepare");
+    QTest::addColumn<QString>("standardKeypad");
+    QTest::addColumn<QString>("scientificKeypad");
+    QTest::addColumn<bool>("writable");
+
+    QTest::newRow("garbage bytes") << "garbage" << "shown" << "hidden" << true;
+    QTest::newRow("val is garbage") << "val" << "hidden" << "shown" << true;
+    QTest::newRow("mode is text") << "modetext" << "shown" << "shown" << true;
+    QTest::newRow("a folder where the file should be") << "folder" << "shown" << "hidden" << false;
+    QTest::newRow("a file where the folder should be") << "file" << "shown" << "hidden" << false;
+}
+
+void TestStartup::settingsWrittenBySomeoneElse()
+{
+    QFETCH(QString, prepare);
+    QFETCH(QString, standardKeypad);
+    QFETCH(QString, scientificKeypad);
+    QFETCH(bool, writable);
+
+    QDir(home->path()).mkpath(QStringLiteral("Korvane"));
+    QFile file(configFile());
+    if (prepare == QLatin1String("garbage")) {
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QRandomGenerator random(7);
+        QByteArray bytes(4096, Qt::Uninitialized);
+        for (char &b : bytes)
+            b = char(random.bounded(256));
+        file.write(bytes);
+    } else if (prepare == QLatin1String("val")) {
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nval=\x01\xff not a number\nmode=2\n");
+    } else if (prepare == QLatin1String("modetext")) {
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nmode=scientific\n");
+    } else if (prepare == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(configFile()));
+    } else {
+        QDir(home->path()).rmdir(QStringLiteral("Korvane"));
+        file.setFileName(home->filePath(QStringLiteral("Korvane")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    file.close();
+
+    const Run run = runProgram(QStringLiteral("click:4 2;close"));
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.seen.value(QStringLiteral("standardKeypad")), standardKeypad);
+    QCOMPARE(run.seen.value(QStringLiteral("scientificKeypad")), scientificKeypad);
+    if (writable) {
+        QCOMPARE(stored(QStringLiteral("val")).toString(), QStringLiteral("42"));
+        QVERIFY(!stored(QStringLiteral("mode")).toString().isEmpty());
+    }
+}
+
+void TestStartup::theCopyThatEndsLastWins_data()
+{
+    QTest::addColumn<bool>("scientificEndsLast");
+    QTest::newRow("the scientific copy ends last") << true;
+    QTest::newRow("the standard copy ends last") << false;
+}
+
+void TestStartup::theCopyThatEndsLastWins()
+{
+    QFETCH(bool, scientificEndsLast);
+    const QString goA = home->filePath(QStringLiteral("go-a"));
+    const QString goB = home->filePath(QStringLiteral("go-b"));
+    QProcess *a = startProgram(QStringLiteral("click:1;menu:&Scientific;waitfile:%1;close").arg(goA), QStringLiteral("a.txt"));
+    QProcess *b = startProgram(QStringLiteral("click:2;waitfile:%1;close").arg(goB), QStringLiteral("b.txt"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home->filePath(QStringLiteral("a.txt")))
+                                 && QFile::exists(home->filePath(QStringLiteral("b.txt"))), 60000);
+
+    QFile(scientificEndsLast ? goB : goA).open(QIODevice::WriteOnly);
+    const Run first = finish(scientificEndsLast ? b : a, scientificEndsLast ? QStringLiteral("b.txt") : QStringLiteral("a.txt"));
+    QFile(scientificEndsLast ? goA : goB).open(QIODevice::WriteOnly);
+    const Run last = finish(scientificEndsLast ? a : b, scientificEndsLast ? QStringLiteral("a.txt") : QStringLiteral("b.txt"));
+    QCOMPARE(first.exitCode, 0);
+    QCOMPARE(last.exitCode, 0);
+    QCOMPARE(stored(QStringLiteral("mode")).toInt(), scientificEndsLast ? 2 : 1);
+    QCOMPARE(stored(QStringLiteral("val")).toInt(), scientificEndsLast ? 1 : 2);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

@@ -5,6 +5,7 @@
 //   click:<captions>  clicks the visible keys with these blank-separated captions
 //   menu:<text>       triggers the View menu action with this text
 //   close             asks the window to close, as its title-bar button does
+//   waitfile:<path>   waits until the file exists (to order two copies)
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -72,6 +73,21 @@ void play(QMainWindow *window, const QString &step)
     }
 }
 
+QStringList steps;
+
+void playSteps()
+{
+    while (!steps.isEmpty()) {
+        const QString step = steps.first();
+        if (step.startsWith(QLatin1String("waitfile:")) && !QFile::exists(step.mid(9))) {
+            QTimer::singleShot(20, playSteps);
+            return;
+        }
+        steps.removeFirst();
+        play(mainWindow(), step);
+    }
+}
+
 void run()
 {
     QMainWindow *window = mainWindow();
@@ -80,9 +96,8 @@ void run()
         return;
     }
     report(window);
-    const QStringList steps = qEnvironmentVariable("KORVANE_AGENT").split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (const QString &step : steps)
-        play(window, step);
+    steps = qEnvironmentVariable("KORVANE_AGENT").split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    playSteps();
 }
 
 void onApplicationMade()

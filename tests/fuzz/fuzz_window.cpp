@@ -1,13 +1,11 @@
 // Bytes become clicks on a real window's keys, history cells and menu
 // actions; after every click the calculation state must be consistent.
 #include "calcwindow.h"
-#include "historyitems.h"
 #include "uitestfixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
@@ -21,31 +19,6 @@
 namespace {
 
 QApplication *app = nullptr;
-
-[[noreturn]] void fail(const char *what)
-{
-    std::fprintf(stderr, "broken invariant: %s\n", what);
-    std::abort();
-}
-
-void check(const CalcWindow &window, const QTableWidget *table, const QLineEdit *display)
-{
-    if (CalcWindowProbe::curKind(window) == CalcNumber::Empty)
-        fail("the current number is Empty");
-    const int last = table->rowCount() - 1;
-    if (CalcWindowProbe::lastOpKind(window) == BinOp::Binary
-        && (last < 0 || !dynamic_cast<NumberTableWidgetItem *>(table->item(last, 0))
-            || !dynamic_cast<BinOpTableWidgetItem *>(table->item(last, 1)) || table->item(last, 2)))
-        fail("a pending operation is not in the last row with column 2 empty");
-    for (int r = 0; r < last; ++r) {
-        auto *op = dynamic_cast<BinOpTableWidgetItem *>(table->item(r, 1));
-        if (op && op->op.kind == BinOp::Binary && !table->item(r, 2))
-            fail("a binary operation without operand above the last row");
-    }
-    const QString shown = display->text();
-    if (!shown.isEmpty() && shown != CalcWindowProbe::curDisplay(window) && shown != CalcWindowProbe::accDisplay(window))
-        fail("the display shows neither the current nor the accumulated number");
-}
 
 void closeBoxSoon()
 {
@@ -70,7 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     CalcWindow window;
     window.show();
     auto *table = window.findChild<QTableWidget *>(QStringLiteral("tableWidget"));
-    auto *display = window.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
     QList<QAbstractButton *> keys;
     for (QAbstractButton *b : window.findChildren<QAbstractButton *>()) {
         if (b->objectName() != QLatin1String("pushButton"))
@@ -99,7 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             closeBoxSoon();
             action->trigger();
         }
-        check(window, table, display);
+        const QString broken = TestSupport::brokenInvariant(window);
+        if (!broken.isEmpty()) {
+            std::fprintf(stderr, "broken invariant: %s\n", qPrintable(broken));
+            std::abort();
+        }
     }
     return 0;
 }

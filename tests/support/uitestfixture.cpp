@@ -1,6 +1,7 @@
 #include "uitestfixture.h"
 
 #include "calcwindow.h"
+#include "historyitems.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -175,6 +176,29 @@ QAction *menuAction(QWidget *window, const QString &text)
         }
     }
     return nullptr;
+}
+
+QString brokenInvariant(const CalcWindow &window)
+{
+    const auto *table = window.findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+    const QString display = window.findChild<QLineEdit *>(QStringLiteral("lineEdit"))->text();
+    if (CalcWindowProbe::curKind(window) == CalcNumber::Empty)
+        return QStringLiteral("the current number is Empty");
+    const int last = table->rowCount() - 1;
+    if (CalcWindowProbe::lastOpKind(window) == BinOp::Binary) {
+        if (last < 0 || !dynamic_cast<NumberTableWidgetItem *>(table->item(last, 0))
+            || !dynamic_cast<BinOpTableWidgetItem *>(table->item(last, 1)) || table->item(last, 2))
+            return QStringLiteral("a pending operation is not in the last row with column 2 empty");
+    }
+    for (int r = 0; r < last; ++r) {
+        auto *op = dynamic_cast<BinOpTableWidgetItem *>(table->item(r, 1));
+        if (op && op->op.kind == BinOp::Binary && !table->item(r, 2))
+            return QStringLiteral("row %1 has a binary operation without operand").arg(r);
+    }
+    if (!display.isEmpty() && display != CalcWindowProbe::curDisplay(window)
+        && display != CalcWindowProbe::accDisplay(window))
+        return QStringLiteral("the display shows %1").arg(display);
+    return QString();
 }
 
 ModalWatchdog::ModalWatchdog(QObject *parent)

@@ -44,6 +44,14 @@ QString tableText(const QTableWidget *table);
 QString displayText(QWidget *window);
 QAction *menuAction(QWidget *window, const QString &text);
 
+// Empty while the calculation state is consistent, whatever was clicked
+// before; otherwise what is broken: the current number is never Empty; a
+// pending binary operation has its left operand and operation in the last
+// row and nothing in column 2; only the last row may hold a binary operation
+// without operand; the display line is empty or shows the current or the
+// accumulated number.
+QString brokenInvariant(const CalcWindow &window);
+
 // Closes modal boxes that a test did not expect, so that a test fails
 // instead of hanging.
 class ModalWatchdog : public QObject

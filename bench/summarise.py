@@ -1,0 +1,106 @@
+"""Turns the raw start-up rounds and Google Benchmark's JSON into the
+Markdown report that bench/run prints and keeps in docs/performance.md."""
+import json
+import statistics
+import sys
+
+startup_file, clicks_file, machine, rounds = sys.argv[1:5]
+
+runs = {}
+for line in open(startup_file):
+    parts = line.split()
+    if len(parts) != 4:
+        continue
+    rnd, name, ms, rss = parts
+    runs.setdefault(name, {})[int(rnd)] = (float(ms), int(rss) / 1024)
+
+
+def median_ratio(name, base, field):
+    ratios = [runs[name][r][field] / runs[base][r][field]
+              for r in runs[name] if r in runs.get(base, {})]
+    return statistics.median(ratios) if ratios else float("nan")
+
+
+out = []
+out.append("# Performance\n")
+out.append(f"Measured on {machine}, under Xvfb with software rendering, "
+           f"{rounds} interleaved rounds. Reproduce with `make bench`.\n")
+out.append("## Start-up\n")
+out.append("Time from spawn until the window is mapped (the X server's map "
+           "notification), and resident memory once the program is idle. "
+           "Ratios are medians of the per-round ratios.\n")
+out.append("| program | time to window (ms) | × floor | RSS (MiB) | × floor | × galculator |")
+out.append("|---|---|---|---|---|---|")
+for name in runs:
+    ms = statistics.median(v[0] for v in runs[name].values())
+    rss = statistics.median(v[1] for v in runs[name].values())
+    out.append(f"| {name} | {ms:.0f} | {median_ratio(name, 'floor', 0):.2f} | {rss:.1f} | "
+               f"{median_ratio(name, 'floor', 1):.2f} | "
+               f"{median_ratio(name, 'galculator', 1) if 'galculator' in runs else float('nan'):.2f} |")
+
+ours = runs.get("KorvaneCalc", {})
+targets = []
+if ours and "floor" in runs:
+    targets.append(("time ≤ 0.75 × floor", median_ratio("KorvaneCalc", "floor", 0) <= 0.75))
+    targets.append(("RSS ≤ 0.5 × floor", median_ratio("KorvaneCalc", "floor", 1) <= 0.5))
+for peer in ("speedcrunch", "galculator"):
+    if peer in runs:
+        targets.append((f"time below {peer}", median_ratio("KorvaneCalc", peer, 0) < 1.0))
+if "galculator" in runs:
+    targets.append(("RSS within 1.1 × galculator", median_ratio("KorvaneCalc", "galculator", 1) <= 1.1))
+
+bench = json.load(open(clicks_file))["benchmarks"]
+
+
+def find(name, aggregate="median"):
+    for b in bench:
+        if b.get("run_name", b["name"]) == name and b.get("aggregate_name", aggregate) == aggregate:
+            return b
+    return None
+
+
+out.append("\n## Per click\n")
+out.append("One step (a digit and an operation clicked through the buttons' "
+           "signals, then the event loop paints) with the window shown "
+           "offscreen, at each length of the history; median of 5 repetitions "
+           "of 400 steps.\n")
+out.append("| rows in the history | µs per step | × 100 rows |")
+out.append("|---|---|---|")
+base = None
+for rows in (100, 1000, 10000, 100000):
+    b = find(f"clickStep/{rows}/iterations:400/repeats:5")
+    if not b:
+        continue
+    t = b["real_time"]
+    base = base or t
+    out.append(f"| {rows} | {t:.1f} | {t / base:.2f} |")
+    if rows == 100000:
+        targets.append(("a click at 10⁵ rows ≤ 1.5 × a click at 10² rows", t / base <= 1.5))
+
+out.append("\n## Engine\n")
+out.append("| function | ns per call |")
+out.append("|---|---|")
+for name, label, per in (("toStringAt/19", "toString, 19 digits (mixed magnitudes)", 12),
+                         ("toStringAt/9", "toString, 9 digits (mixed magnitudes)", 12),
+                         ("applyKey", "applyKey (one key of a 10-key entry)", 10)):
+    b = find(name, aggregate=None) or next((x for x in bench if x["name"] == name), None)
+    if b:
+        out.append(f"| {label} | {b['real_time'] / per:.0f} |")
+
+out.append("\n## Memory\n")
+m = next((x for x in bench if x["name"].startswith("memoryPerRow")), None)
+if m:
+    out.append("Heap in use (glibc's mallinfo2) before and after 100000 rows made by "
+               "clicking, and after clear-all.\n")
+    out.append("| measure | bytes |")
+    out.append("|---|---|")
+    out.append(f"| per history row | {m['bytes_per_row']:.0f} |")
+    out.append(f"| kept after clear-all, of the whole tape | {m['kept_after_clear_all']:.0f} |")
+    targets.append(("≤ 1 KiB per history row", m["bytes_per_row"] <= 1024))
+
+out.append("\n## Targets\n")
+out.append("| target | met |")
+out.append("|---|---|")
+for text, met in targets:
+    out.append(f"| {text} | {'yes' if met else 'no'} |")
+print("\n".join(out))
