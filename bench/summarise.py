@@ -29,6 +29,11 @@ out.append("## Start-up\n")
 out.append("Time from spawn until the window is mapped (the X server's map "
            "notification), and resident memory once the program is idle. "
            "Ratios are medians of the per-round ratios.\n")
+out.append("The floor is a plain Qt 5 main window with the same widgets, the Motif "
+           "style and an SVG window icon, run with the default environment. Half of "
+           "its time and most of its memory are the xcb plug-in loading the OpenGL "
+           "stack, which a widgets-only program never uses: KorvaneCalc sets "
+           "`QT_XCB_GL_INTEGRATION=none` at start unless the user has set it.\n")
 out.append("| program | time to window (ms) | × floor | RSS (MiB) | × floor | × galculator |")
 out.append("|---|---|---|---|---|---|")
 for name in runs:
@@ -96,6 +101,11 @@ if m:
     out.append("|---|---|")
     out.append(f"| per history row | {m['bytes_per_row']:.0f} |")
     out.append(f"| kept after clear-all, of the whole tape | {m['kept_after_clear_all']:.0f} |")
+    out.append("\nClear-all deletes every item with its number or descriptor and its text. "
+               "What stays is the capacity of Qt's own index arrays for the table's cells "
+               "and the row header's sections, which Qt does not shrink; the next tape of "
+               "that length reuses it (`tst_randomclicks` checks that a second tape leaves "
+               "the heap where the first left it).")
     targets.append(("≤ 1 KiB per history row", m["bytes_per_row"] <= 1024))
 
 out.append("\n## Targets\n")

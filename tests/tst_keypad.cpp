@@ -30,10 +30,8 @@ public:
 private slots:
     void initTestCase() { qRegisterMetaType<BinOp>("BinOp"); }
     void init() { TestSupport::clearSettings(); }
-    void mainKeypad_data();
-    void mainKeypad();
-    void scientificKeypad_data();
-    void scientificKeypad();
+    void keys_data();
+    void keys();
     void standardKeypad();
     void numButtonEmitsItsCode_data();
     void numButtonEmitsItsCode();
@@ -45,8 +43,9 @@ private slots:
     void preVista();
 };
 
-void TestKeypad::mainKeypad_data()
+void TestKeypad::keys_data()
 {
+    QTest::addColumn<QString>("grid");
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("caption");
@@ -58,17 +57,40 @@ void TestKeypad::mainKeypad_data()
         for (int c = 0; c < 3; ++c) {
             const QString caption = QLatin1String(digits[r][c]);
             const QString shortcut = caption == QLatin1String("E") ? QStringLiteral("x") : caption;
-            QTest::addRow("digit key %s", digits[r][c]) << r << c << caption << shortcut << QString();
+            QTest::addRow("digit key %s", digits[r][c]) << "gridLayout_3" << r << c << caption << shortcut << QString();
         }
     }
-    QTest::newRow("equals") << 0 << 3 << "=" << "enter" << " (enter)";
-    QTest::newRow("clear") << 1 << 3 << "C" << "ctrl+x" << "Clear (ctrl+x)";
-    QTest::newRow("clear all") << 2 << 3 << "CA" << "ctrl+a" << "Clear all (ctrl+a)";
-    QTest::newRow("help") << 3 << 3 << "?" << "" << "";
+    QTest::newRow("equals") << "gridLayout_3" << 0 << 3 << "=" << "enter" << " (enter)";
+    QTest::newRow("clear") << "gridLayout_3" << 1 << 3 << "C" << "ctrl+x" << "Clear (ctrl+x)";
+    QTest::newRow("clear all") << "gridLayout_3" << 2 << 3 << "CA" << "ctrl+a" << "Clear all (ctrl+a)";
+    QTest::newRow("help") << "gridLayout_3" << 3 << 3 << "?" << "" << "";
+
+    // The scientific operations, in the grid of the frame "frame".
+    QTest::newRow("scientific +") << "gridLayout_2" << 0 << 0 << "+" << "+" << " (+)";
+    QTest::newRow("scientific -") << "gridLayout_2" << 1 << 0 << "-" << "-" << " (-)";
+    QTest::newRow("scientific *") << "gridLayout_2" << 2 << 0 << "*" << "*" << " (*)";
+    QTest::newRow("scientific /") << "gridLayout_2" << 3 << 0 << "/" << "/" << " (/)";
+    QTest::newRow("sin") << "gridLayout_2" << 0 << 1 << "sin" << "s" << " (s)";
+    QTest::newRow("cos") << "gridLayout_2" << 1 << 1 << "cos" << "c" << " (c)";
+    QTest::newRow("tan") << "gridLayout_2" << 2 << 1 << "tan" << "t" << " (t)";
+    QTest::newRow("sign change") << "gridLayout_2" << 3 << 1 << QStringLiteral("\u00B1") << "n" << " (n)";
+    QTest::newRow("as") << "gridLayout_2" << 0 << 2 << "as" << "alt+s" << " (alt+s)";
+    QTest::newRow("ac") << "gridLayout_2" << 1 << 2 << "ac" << "alt+c" << " (alt+c)";
+    QTest::newRow("at") << "gridLayout_2" << 2 << 2 << "at" << "alt+t" << " (alt+t)";
+    QTest::newRow("^") << "gridLayout_2" << 3 << 2 << "^" << "p" << "x power y (p)";
+    QTest::newRow("log") << "gridLayout_2" << 0 << 3 << "log" << "o" << QStringLiteral("log\u2093 y (o)");
+    QTest::newRow("ln") << "gridLayout_2" << 1 << 3 << "ln" << "l" << QStringLiteral("log\u2091 x (l)");
+    QTest::newRow("lg") << "gridLayout_2" << 2 << 3 << "lg" << "g" << QStringLiteral("log\u2081\u2080 x (g)");
+    QTest::newRow("exp") << "gridLayout_2" << 3 << 3 << "exp" << "e" << "e power x (e)";
+    QTest::newRow("1/x") << "gridLayout_2" << 0 << 4 << "1/x" << "d" << " (d)";
+    QTest::newRow("x squared") << "gridLayout_2" << 1 << 4 << QStringLiteral("x\u00B2") << "q" << " (q)";
+    QTest::newRow("square root") << "gridLayout_2" << 2 << 4 << QStringLiteral("\u221A") << "alt+q" << " (alt+q)";
+    QTest::newRow("rt, two lines") << "gridLayout_2" << 3 << 4 << "rt" << "r" << "x power 1/y\ny-th root of x (r)";
 }
 
-void TestKeypad::mainKeypad()
+void TestKeypad::keys()
 {
+    QFETCH(QString, grid);
     QFETCH(int, row);
     QFETCH(int, column);
     QFETCH(QString, caption);
@@ -77,56 +99,11 @@ void TestKeypad::mainKeypad()
 
     CalcWindow window;
     QCOMPARE(window.findChild<QGridLayout *>(QStringLiteral("gridLayout_3"))->count(), 16);
-    QAbstractButton *key = keyAt(window, "gridLayout_3", row, column);
-    QVERIFY(key);
-    QCOMPARE(key->text(), caption);
-    QCOMPARE(key->shortcut(), QKeySequence(shortcut));
-    QCOMPARE(key->toolTip(), toolTip);
-}
-
-void TestKeypad::scientificKeypad_data()
-{
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("column");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("shortcut");
-    QTest::addColumn<QString>("toolTip");
-
-    QTest::newRow("+") << 0 << 0 << "+" << "+" << " (+)";
-    QTest::newRow("-") << 1 << 0 << "-" << "-" << " (-)";
-    QTest::newRow("*") << 2 << 0 << "*" << "*" << " (*)";
-    QTest::newRow("/") << 3 << 0 << "/" << "/" << " (/)";
-    QTest::newRow("sin") << 0 << 1 << "sin" << "s" << " (s)";
-    QTest::newRow("cos") << 1 << 1 << "cos" << "c" << " (c)";
-    QTest::newRow("tan") << 2 << 1 << "tan" << "t" << " (t)";
-    QTest::newRow("sign change") << 3 << 1 << QStringLiteral("\u00B1") << "n" << " (n)";
-    QTest::newRow("as") << 0 << 2 << "as" << "alt+s" << " (alt+s)";
-    QTest::newRow("ac") << 1 << 2 << "ac" << "alt+c" << " (alt+c)";
-    QTest::newRow("at") << 2 << 2 << "at" << "alt+t" << " (alt+t)";
-    QTest::newRow("^") << 3 << 2 << "^" << "p" << "x power y (p)";
-    QTest::newRow("log") << 0 << 3 << "log" << "o" << QStringLiteral("log\u2093 y (o)");
-    QTest::newRow("ln") << 1 << 3 << "ln" << "l" << QStringLiteral("log\u2091 x (l)");
-    QTest::newRow("lg") << 2 << 3 << "lg" << "g" << QStringLiteral("log\u2081\u2080 x (g)");
-    QTest::newRow("exp") << 3 << 3 << "exp" << "e" << "e power x (e)";
-    QTest::newRow("1/x") << 0 << 4 << "1/x" << "d" << " (d)";
-    QTest::newRow("x squared") << 1 << 4 << QStringLiteral("x\u00B2") << "q" << " (q)";
-    QTest::newRow("square root") << 2 << 4 << QStringLiteral("\u221A") << "alt+q" << " (alt+q)";
-    QTest::newRow("rt, two lines") << 3 << 4 << "rt" << "r" << "x power 1/y\ny-th root of x (r)";
-}
-
-void TestKeypad::scientificKeypad()
-{
-    QFETCH(int, row);
-    QFETCH(int, column);
-    QFETCH(QString, caption);
-    QFETCH(QString, shortcut);
-    QFETCH(QString, toolTip);
-
-    CalcWindow window;
     QCOMPARE(window.findChild<QGridLayout *>(QStringLiteral("gridLayout_2"))->count(), 20);
-    QAbstractButton *key = keyAt(window, "gridLayout_2", row, column);
+    QAbstractButton *key = keyAt(window, qPrintable(grid), row, column);
     QVERIFY(key);
-    QVERIFY(qobject_cast<BinOpButton *>(key));
+    if (grid == QLatin1String("gridLayout_2"))
+        QVERIFY(qobject_cast<BinOpButton *>(key));
     QCOMPARE(key->text(), caption);
     QCOMPARE(key->shortcut(), QKeySequence(shortcut));
     QCOMPARE(key->toolTip(), toolTip);
