@@ -250,6 +250,17 @@ void TestEvaluation::takingNumbersBack()
     table->item(0, 0)->setText(QStringLiteral("999"));
     clickCell(table, 0, 0);
     QCOMPARE(displayText(window.get()), QStringLiteral("2"));
+
+    // A typed text that never converted comes back as text: the sign key
+    // edits it, and digits type on.
+    clickKeys(window.get(), QStringLiteral("CA . + 2 ="));
+    clickCell(table, 0, 0);
+    QCOMPARE(displayText(window.get()), QStringLiteral("."));
+    clickKeys(window.get(), QStringLiteral("\u00B1 5"));
+    QCOMPARE(displayText(window.get()), QStringLiteral("-.5"));
+    QCOMPARE(tableText(table), QStringLiteral("., +, 2; 2"));
+    clickKeys(window.get(), QStringLiteral("="));
+    QCOMPARE(tableText(table), QStringLiteral("., +, 2; 2; -0.5"));
 }
 
 void TestEvaluation::clearAllCaption()
