@@ -12,13 +12,13 @@ constexpr double inf = std::numeric_limits<double>::infinity();
 const double notANumber = std::numeric_limits<double>::quiet_NaN();
 
 // "d:2.5" a computed number, "t:." a typed one, "e" no number.
-CalcNumber number(const QString &spec)
+CalcNumber number(const QString &described)
 {
-    if (spec == QLatin1String("e"))
+    if (described == QLatin1String("e"))
         return CalcNumber();
-    if (spec.startsWith(QLatin1String("t:")))
-        return CalcNumber(spec.mid(2));
-    return CalcNumber(spec.mid(2).toDouble());
+    if (described.startsWith(QLatin1String("t:")))
+        return CalcNumber(described.mid(2));
+    return CalcNumber(described.mid(2).toDouble());
 }
 
 BinOp::BinaryFn binaryFn(const QString &name)
