@@ -35,6 +35,11 @@ void selectLastRow(QTableWidget *table)
     table->setCurrentCell(table->rowCount() - 1, 0);
 }
 
+void showNumber(QLineEdit *display, const CalcNumber &n)
+{
+    display->setText(n.toString(DisplayPrecision));
+}
+
 } // namespace
 
 void CalcWindow::setTableCleared(bool cleared)
@@ -49,7 +54,7 @@ void CalcWindow::setTableCleared(bool cleared)
 void CalcWindow::numClicked(int num)
 {
     curNumber.applyKey(num);
-    ui->lineEdit->setText(curNumber.toString(DisplayPrecision));
+    showNumber(ui->lineEdit, curNumber);
     setTableCleared(false);
 }
 
@@ -87,7 +92,7 @@ void CalcWindow::boClicked(BinOp bo)
     if (!emptyEntry && curNumber.kind == CalcNumber::Text
         && bo.kind == BinOp::Unary && bo.unaryFn == &CalcNumber::negate) {
         curNumber.applyKey(KeySign);
-        ui->lineEdit->setText(curNumber.toString(DisplayPrecision));
+        showNumber(ui->lineEdit, curNumber);
         return;
     }
 
@@ -105,27 +110,17 @@ void CalcWindow::boClicked(BinOp bo)
         }
     }
 
-    switch (bo.kind) {
-    case BinOp::Binary:
+    // A binary operation waits in the last row; a unary one is applied at once.
+    if (bo.kind == BinOp::Binary) {
         recordOp(table, bo);
-        ui->lineEdit->setText(accNumber.toString(DisplayPrecision));
-        selectLastRow(table);
-        break;
-    case BinOp::Unary:
-        if (accNumber.kind != CalcNumber::Empty) {
-            (accNumber.*bo.unaryFn)();
-            recordOp(table, bo);
-            appendRow(table);
-            recordNumber(table, 0, accNumber);
-        }
-        selectLastRow(table);
-        ui->lineEdit->setText(accNumber.toString(DisplayPrecision));
-        break;
-    default:
-        selectLastRow(table);
-        ui->lineEdit->setText(accNumber.toString(DisplayPrecision));
-        break;
+    } else if (bo.kind == BinOp::Unary && accNumber.kind != CalcNumber::Empty) {
+        (accNumber.*bo.unaryFn)();
+        recordOp(table, bo);
+        appendRow(table);
+        recordNumber(table, 0, accNumber);
     }
+    selectLastRow(table);
+    showNumber(ui->lineEdit, accNumber);
     curNumber = CalcNumber(QStringLiteral(""));
     lastOp = bo;
 }
@@ -136,7 +131,7 @@ void CalcWindow::tblItemClicked(QTableWidgetItem *item)
     if (!numberItem)
         return;
     curNumber = numberItem->number;
-    ui->lineEdit->setText(curNumber.toString(DisplayPrecision));
+    showNumber(ui->lineEdit, curNumber);
     if (lastOp.kind == BinOp::Unary)
         lastOp.kind = BinOp::Equals;
 }
