@@ -51,6 +51,13 @@ void strictHandler(QtMsgType type, const QMessageLogContext &context, const QStr
     }
 }
 
+void installStrictMessageHandler()
+{
+    QtMessageHandler old = qInstallMessageHandler(strictHandler);
+    if (old != strictHandler)
+        previousHandler = old;
+}
+
 } // namespace
 
 void initUiTestMain()
@@ -60,7 +67,7 @@ void initUiTestMain()
     QCoreApplication::setOrganizationName(QStringLiteral("Korvane"));
     QCoreApplication::setApplicationName(QStringLiteral("KorvaneCalc"));
     QStandardPaths::setTestModeEnabled(true);
-    const QString folder = settingsFolder();
+    const QString folder = settingsDir()->path();
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
     for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
         QSettings::setPath(format, QSettings::UserScope, folder);
@@ -69,23 +76,11 @@ void initUiTestMain()
     installStrictMessageHandler();
 }
 
-QString settingsFolder()
-{
-    return settingsDir()->path();
-}
-
 void clearSettings()
 {
     QSettings settings;
     settings.clear();
     settings.sync();
-}
-
-void installStrictMessageHandler()
-{
-    QtMessageHandler old = qInstallMessageHandler(strictHandler);
-    if (old != strictHandler)
-        previousHandler = old;
 }
 
 QAbstractButton *visibleKey(QWidget *window, const QString &caption)
@@ -234,7 +229,6 @@ void ModalWatchdog::timerEvent(QTimerEvent *)
 } // namespace TestSupport
 
 int CalcWindowProbe::curKind(const CalcWindow &w) { return w.curNumber.kind; }
-QString CalcWindowProbe::curText(const CalcWindow &w) { return w.curNumber.text; }
 QString CalcWindowProbe::curDisplay(const CalcWindow &w) { return w.curNumber.toString(DisplayPrecision); }
 QString CalcWindowProbe::accDisplay(const CalcWindow &w) { return w.accNumber.toString(DisplayPrecision); }
 int CalcWindowProbe::lastOpKind(const CalcWindow &w) { return w.lastOp.kind; }

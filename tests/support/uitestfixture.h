@@ -14,18 +14,13 @@ class CalcWindow;
 namespace TestSupport {
 
 // Call from the test class's static initMain(), before the application
-// exists: offscreen unless a platform is set, the program's identity, and a
-// settings store in a temporary folder instead of the user's.
+// exists: offscreen unless a platform is set, the program's identity, a
+// settings store in a temporary folder instead of the user's, and failed
+// string-based connects as failures (they would otherwise fail silently).
 void initUiTestMain();
 
-// The folder that holds the test's settings store.
-QString settingsFolder();
 // Removes every stored key, so that each test starts as on a first run.
 void clearSettings();
-
-// Turns the warnings of failed string-based connects into test failures:
-// a misspelt signature would otherwise fail silently at run time.
-void installStrictMessageHandler();
 
 // The one visible key with that caption in the window; fails the test if
 // there is none or more than one.
@@ -76,7 +71,6 @@ private:
 struct CalcWindowProbe
 {
     static int curKind(const CalcWindow &w);
-    static QString curText(const CalcWindow &w);
     static QString curDisplay(const CalcWindow &w);
     static QString accDisplay(const CalcWindow &w);
     static int lastOpKind(const CalcWindow &w);
