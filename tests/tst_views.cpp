@@ -70,7 +70,12 @@ public:
         // support loads: the boxes then have no icon.
         if (qEnvironmentVariableIsSet("KORVANE_TEST_NO_PLUGINS")) {
             static QTemporaryDir plugins;
-            QFile::link(QLibraryInfo::location(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"),
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+            const QString pluginsPath = QLibraryInfo::path(QLibraryInfo::PluginsPath);
+#else
+            const QString pluginsPath = QLibraryInfo::location(QLibraryInfo::PluginsPath);
+#endif
+            QFile::link(pluginsPath + QStringLiteral("/platforms"),
                         plugins.filePath(QStringLiteral("platforms")));
             QCoreApplication::setLibraryPaths({plugins.path()});
         }
@@ -174,12 +179,12 @@ void TestViews::menu_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QKeySequence>("shortcut");
 
-    QTest::newRow("standard view") << 0 << "S&tandart" << QKeySequence(Qt::CTRL + Qt::Key_T);
-    QTest::newRow("scientific view") << 1 << "&Scientific" << QKeySequence(Qt::CTRL + Qt::Key_S);
-    QTest::newRow("help") << 2 << "&Help" << QKeySequence(Qt::CTRL + Qt::Key_H);
+    QTest::newRow("standard view") << 0 << "S&tandart" << QKeySequence(Qt::CTRL | Qt::Key_T);
+    QTest::newRow("scientific view") << 1 << "&Scientific" << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("help") << 2 << "&Help" << QKeySequence(Qt::CTRL | Qt::Key_H);
     QTest::newRow("about, without Ctrl+A") << 3 << "&About" << QKeySequence();
     QTest::newRow("about Qt") << 4 << "About &Qt" << QKeySequence();
-    QTest::newRow("exit") << 5 << "E&xit" << QKeySequence(Qt::CTRL + Qt::Key_Q);
+    QTest::newRow("exit") << 5 << "E&xit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
 }
 
 void TestViews::menu()

@@ -4,6 +4,7 @@
 #include "calcwindowform.h"
 #include "maker.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFont>
 #include <QFrame>
@@ -44,16 +45,30 @@ void CalcWindow::hideOps(bool hide)
     ui->frame->setVisible(!hide);
 }
 
+namespace {
+
+QAction *addMenuAction(QMenu *menu, const QString &text, const QObject *receiver, const char *slot,
+                       const QKeySequence &shortcut)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 3, 0)
+    return menu->addAction(text, shortcut, receiver, slot);
+#else
+    return menu->addAction(text, receiver, slot, shortcut);
+#endif
+}
+
+} // namespace
+
 void CalcWindow::buildMenu()
 {
     QMenu *view = menuBar()->addMenu(tr("View"));
-    view->addAction(tr("S&tandart"), this, SLOT(setSimple()), QKeySequence(Qt::CTRL + Qt::Key_T));
-    view->addAction(tr("&Scientific"), this, SLOT(setScientific()), QKeySequence(Qt::CTRL + Qt::Key_S));
-    view->addAction(tr("&Help"), this, SLOT(help()), QKeySequence(Qt::CTRL + Qt::Key_H));
+    addMenuAction(view, tr("S&tandart"), this, SLOT(setSimple()), QKeySequence(Qt::CTRL | Qt::Key_T));
+    addMenuAction(view, tr("&Scientific"), this, SLOT(setScientific()), QKeySequence(Qt::CTRL | Qt::Key_S));
+    addMenuAction(view, tr("&Help"), this, SLOT(help()), QKeySequence(Qt::CTRL | Qt::Key_H));
     // No Ctrl+A here: the clear-all key answers it.
-    view->addAction(tr("&About"), this, SLOT(aboutCalc()), QKeySequence());
-    view->addAction(tr("About &Qt"), this, SLOT(aboutQt()), QKeySequence());
-    view->addAction(tr("E&xit"), qApp, SLOT(quit()), QKeySequence(Qt::CTRL + Qt::Key_Q));
+    addMenuAction(view, tr("&About"), this, SLOT(aboutCalc()), QKeySequence());
+    addMenuAction(view, tr("About &Qt"), this, SLOT(aboutQt()), QKeySequence());
+    addMenuAction(view, tr("E&xit"), qApp, SLOT(quit()), QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void CalcWindow::addHelpKey()

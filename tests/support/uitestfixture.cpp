@@ -116,7 +116,11 @@ void pressKeys(QWidget *window, const QString &keys)
 {
     const auto buttons = window->findChildren<QAbstractButton *>();
     for (const QString &token : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        const int combined = QKeySequence(token)[0].toCombined();
+#else
         const int combined = QKeySequence(token)[0];
+#endif
         if (combined == 0) {
             QTest::qFail(qPrintable(QStringLiteral("not a key: ") + token), __FILE__, __LINE__);
             return;
