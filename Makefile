@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Korvane
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A thin front over CMake: installs what is missing, configures once, builds.
 BUILD        ?= build
 ASAN_BUILD   ?= build-asan

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Korvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window keeps between runs: the view mode, restored at start, and
 // the current number, written at every orderly end and never read back.
 #include "calcwindow.h"

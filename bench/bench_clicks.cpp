@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Korvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Per-click cost against the length of the history, and the engine's hot
 // functions. The window is shown offscreen; a step is a digit and an
 // operation clicked through the buttons' real signals, then the event loop

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Korvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for start-up: a plain Qt 5 main window with the calculator's
 // widgets (history table, disabled display line, 40 push buttons in grids, a
 // menu bar), the Motif style and an SVG window icon, and no logic at all.

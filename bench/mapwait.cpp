@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Korvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program and reports when its window is mapped, from the X
 // server's own map notification on the root window (no polling), then its
 // resident memory once it has gone idle. Prints "<ms> <rss KiB>".

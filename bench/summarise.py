@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Korvane
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Turns the raw start-up rounds and Google Benchmark's JSON into the
 Markdown report that bench/run prints and keeps in docs/performance.md."""
 import json
@@ -22,6 +25,7 @@ def median_ratio(name, base, field):
 
 
 out = []
+out.append("<!--\nSPDX-FileCopyrightText: 2026 Korvane\nSPDX-License-Identifier: GPL-3.0-or-later\n-->\n")
 out.append("# Performance\n")
 out.append(f"Measured on {machine}, under Xvfb with software rendering, "
            f"{rounds} interleaved rounds. Reproduce with `make bench`.\n")

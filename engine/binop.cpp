@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Korvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "binop.h"
 
 BinOp::BinOp(const QString &label, BinaryFn fn, const QString &shortcut, const QString &toolTip)

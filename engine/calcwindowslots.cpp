@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Korvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Number entry and evaluation: the calculation slots of CalcWindow.
 #include "calcwindow.h"
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Korvane
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks the compiled Windows resources for the icon and the version strings.
 # Usage: cmake -DRES=file.res -P check_res.cmake
 file(READ "${RES}" hex HEX)

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Korvane
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs into a temporary DESTDIR and checks that a Linux desktop finds
 # the program: binary, desktop entry, AppStream metainfo and hicolor icon.
 # Usage: install_check.sh BUILD_DIR

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Korvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "calcwindow.h"
 #include "uitestfixture.h"
 

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Korvane
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the real program under valgrind's memcheck, offscreen, with the agent
 # library typing a calculation and quitting through View > Exit, and fails
 # on any definite leak whose allocation stack passes through the program's

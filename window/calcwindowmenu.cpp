@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Korvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two views, the View menu, the "?" key and the message boxes.
 #include "calcwindow.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Korvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Preloaded into the real program by the start-up tests (LD_PRELOAD). When
 // the application object is made, it waits for the main window, writes what
 // a user would see to $KORVANE_AGENT_REPORT, then plays the steps in

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Korvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Bytes become entry keys, operations and formatting calls on two numbers;
 // after each step the typed text must still be one that entry can produce.
 #include "calcnumber.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Korvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Bytes become clicks on a real window's keys, history cells and menu
 // actions; after every click the calculation state must be consistent.
 #include "calcwindow.h"

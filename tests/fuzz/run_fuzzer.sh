@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Korvane
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # run_fuzzer.sh FUZZER SEEDS SECONDS [OPTIONS...]: runs FUZZER for SECONDS
 # from the seeds, writing what it finds into a scratch corpus so the
 # committed one stays.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Korvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #ifndef UITESTFIXTURE_H
 #define UITESTFIXTURE_H
 

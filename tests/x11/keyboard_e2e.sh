@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Korvane
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real program under a real X server, driven by real key events from
 # outside the process: what is stored at the end tells the keyboard paths
 # apart. Usage: keyboard_e2e.sh PROGRAM XCLOSE

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Korvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Asks an X11 window to close the way a window manager does when its
 // title-bar button is clicked: a WM_DELETE_WINDOW client message.
 // Usage: xclose WINDOW-ID

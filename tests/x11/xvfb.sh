@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Korvane
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the X11 test and the screenshot script: starts a private Xvfb on
 # a free display and ends it, and every program started through `track`,
 # when the calling script exits.
