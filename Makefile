@@ -10,12 +10,20 @@ JOBS         ?= $(shell nproc)
 FUZZ_SECONDS ?= 20
 CTEST         = ctest --output-on-failure -j $(JOBS)
 
-.PHONY: all deps build run test test-plain test-asan test-fuzz fuzz bench screenshots install clean
+.PHONY: all deps deps-test deps-bench build run test test-plain test-asan test-fuzz fuzz bench screenshots install clean
 
 all: build
 
+# What each target installs: building and running need the Qt 5 packages
+# alone; the test and benchmark tools come with make test and make bench.
 deps:
-	@scripts/install-deps
+	@scripts/install-deps run
+
+deps-test:
+	@scripts/install-deps test
+
+deps-bench:
+	@scripts/install-deps bench
 
 $(BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -37,14 +45,19 @@ run: build
 # UndefinedBehaviorSanitizer, and a bounded run of each fuzz target.
 test: test-plain test-asan test-fuzz
 
-test-plain: build
+# Each test build is configured again once the test tools are in, so that a
+# folder first configured by make run finds them.
+test-plain: deps-test build
+	cmake -S . -B $(BUILD) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && $(CTEST)
 
-test-asan: deps $(ASAN_BUILD)/CMakeCache.txt
+test-asan: deps-test $(ASAN_BUILD)/CMakeCache.txt
+	cmake -S . -B $(ASAN_BUILD) >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(CTEST)
 
-test-fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
+test-fuzz: deps-test $(FUZZ_BUILD)/CMakeCache.txt
 	cmake -S . -B $(FUZZ_BUILD) -DKORVANE_FUZZ_SECONDS=$(FUZZ_SECONDS) >/dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	cd $(FUZZ_BUILD) && $(CTEST)
@@ -53,13 +66,12 @@ test-fuzz: deps $(FUZZ_BUILD)/CMakeCache.txt
 fuzz: FUZZ_SECONDS = 600
 fuzz: test-fuzz
 
-bench:
-	@scripts/install-deps bench
+bench: deps-bench
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKORVANE_BENCH=ON -DKORVANE_TESTS=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	bench/run $(BENCH_BUILD)
 
-screenshots: build
+screenshots: deps-test build
 	scripts/screenshots docs $(BUILD)/KorvaneCalc
 
 install: build
