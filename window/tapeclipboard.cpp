@@ -49,7 +49,7 @@ bool writeAll(QSaveFile &file, const QByteArray &data)
 } // namespace
 
 TapeClipboard::TapeClipboard(CalcWindow *window, QTableWidget *table)
-    : QObject(window), window(window), table(table), contextMenu(new QMenu(table))
+    : QObject(window), window(window), table(table), viewport(table->viewport()), contextMenu(new QMenu(table))
 {
     auto *copyKey = new QAction(window);
     copyKey->setShortcuts(QKeySequence::Copy);
@@ -73,14 +73,18 @@ TapeClipboard::TapeClipboard(CalcWindow *window, QTableWidget *table)
     // Mouse requests arrive at the viewport, keyboard ones (the Menu key,
     // Shift+F10) at the focused table itself.
     table->installEventFilter(this);
-    table->viewport()->installEventFilter(this);
+    viewport->installEventFilter(this);
 }
 
 bool TapeClipboard::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != table && watched != table->viewport())
+    // The type first: the table also sends events while it is destroyed.
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::KeyPress && type != QEvent::ContextMenu) || (watched != table && watched != viewport))
         return QObject::eventFilter(watched, event);
-    if (watched == table && event->type() == QEvent::KeyPress) {
+    if (type == QEvent::KeyPress) {
+        if (watched != table)
+            return false;
         // Shift+F10 asks for the context menu as the Menu key does; Qt
         // turns only the Menu key into a request on X11.
         auto *key = static_cast<QKeyEvent *>(event);
@@ -90,12 +94,10 @@ bool TapeClipboard::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (event->type() != QEvent::ContextMenu)
-        return false;
     auto *request = static_cast<QContextMenuEvent *>(event);
     QPoint pos = request->pos();
     if (watched == table)
-        pos = table->viewport()->mapFrom(table, pos);
+        pos = viewport->mapFrom(table, pos);
     showMenu(pos, request->reason() == QContextMenuEvent::Keyboard);
     return true;
 }
@@ -116,7 +118,7 @@ void TapeClipboard::showMenu(const QPoint &viewportPos, bool atCurrentCell)
     copyAction->setEnabled(onNumber);
     copyRowAction->setEnabled(menuRow >= 0);
     copyTapeAction->setEnabled(table->rowCount() > 0);
-    contextMenu->popup(table->viewport()->mapToGlobal(at));
+    contextMenu->popup(viewport->mapToGlobal(at));
 }
 
 void TapeClipboard::setClipboardText(const QString &text)

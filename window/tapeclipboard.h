@@ -23,6 +23,7 @@ class QMenu;
 class QPoint;
 class QTableWidget;
 class QTableWidgetItem;
+class QWidget;
 
 class TapeClipboard : public QObject
 {
@@ -63,6 +64,7 @@ private:
 
     CalcWindow *window;
     QTableWidget *table;
+    QWidget *viewport; // the table's, where mouse requests arrive
     QMenu *contextMenu;
     QAction *copyAction;
     QAction *copyRowAction;
