@@ -4,6 +4,7 @@
 #include "calcwindow.h"
 
 #include "calcwindowform.h"
+#include "tapeclipboard.h"
 
 #include <QEvent>
 #include <QFont>
@@ -42,6 +43,7 @@ CalcWindow::CalcWindow(QWidget *parent)
     restoreMode(settings);
     buildMenu();
     addHelpKey();
+    new TapeClipboard(this, ui->tableWidget);
 }
 
 CalcWindow::~CalcWindow()
