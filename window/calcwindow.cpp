@@ -5,6 +5,7 @@
 
 #include "calcwindowform.h"
 #include "tapeclipboard.h"
+#include "tapestore.h"
 
 #include <QEvent>
 #include <QFont>
@@ -43,13 +44,17 @@ CalcWindow::CalcWindow(QWidget *parent)
     restoreMode(settings);
     buildMenu();
     addHelpKey();
-    new TapeClipboard(this, ui->tableWidget);
+    auto *tapeClipboard = new TapeClipboard(this, ui->tableWidget);
+    new TapeStore(this, ui->tableWidget, tapeClipboard->menu());
 }
 
 CalcWindow::~CalcWindow()
 {
     QSettings settings;
     saveSettings(settings);
+    // The table goes before the window's other children: the tape is kept now.
+    if (auto *tapeStore = findChild<TapeStore *>(QString(), Qt::FindDirectChildrenOnly))
+        tapeStore->keepNow();
     delete ui;
 }
 

@@ -18,6 +18,9 @@
 //   window/tapeclipboard.cpp     copy, paste and Save Tape As (TapeClipboard); it
 //                                reads displayedNumber() and pastes through
 //                                enterNumber(CalcNumber), both in calcwindowslots.cpp
+//   app/tapestore.cpp            the tape kept between runs (TapeStore, made last);
+//                                after a restore it calls resumeFromTape(), in
+//                                calcwindowslots.cpp, and the destructor keepNow()
 //
 // Keys emit typed signals (NumButton: clicked(int), BinOpButton:
 // clicked(BinOp)) into the private slots below; the history cells are
@@ -56,6 +59,7 @@ private slots:
     void clearTable();
     void clearCurNumber();
     void enterNumber(CalcNumber number);
+    void resumeFromTape();
     void hideOps(bool hide);
     void help();
     void aboutCalc();
