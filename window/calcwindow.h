@@ -18,9 +18,10 @@
 //   window/tapeclipboard.cpp     copy, paste and Save Tape As (TapeClipboard); it
 //                                reads displayedNumber() and pastes through
 //                                enterNumber(CalcNumber), both in calcwindowslots.cpp
-//   app/tapestore.cpp            the tape kept between runs (TapeStore, made last);
-//                                after a restore it calls resumeFromTape(), in
-//                                calcwindowslots.cpp, and the destructor keepNow()
+//   app/tapestore.cpp            the tape kept between runs (TapeStore, made last): it
+//                                fills the table at start and calls resumeFromTape(),
+//                                in calcwindowslots.cpp, which goes on from the last
+//                                row; the destructor calls its keepNow()
 //
 // Keys emit typed signals (NumButton: clicked(int), BinOpButton:
 // clicked(BinOp)) into the private slots below; the history cells are
