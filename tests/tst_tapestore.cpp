@@ -242,14 +242,18 @@ private slots:
 
 private:
     void start();
-    void end() { window.reset(); }
+    void end()
+    {
+        window.reset();
+        table = nullptr;
+    }
     QMenu *openMenu();
     void chooseKeep();
     QAction *keepItem() const;
 
     std::unique_ptr<CalcWindow> window;
     QTableWidget *table = nullptr;
-    TestSupport::ModalWatchdog *watchdog = nullptr;
+    QPointer<TestSupport::ModalWatchdog> watchdog;
 };
 
 void TestTapeStore::init()
@@ -504,15 +508,21 @@ void TestTapeStore::aBurstSharesItsWrites()
     auto *store = window->findChild<TapeStore *>();
     QSignalSpy writes(store, SIGNAL(tapeKept()));
     const int passes = 300;
+    QElapsedTimer clicking;
+    clicking.start();
     for (int i = 0; i < passes; ++i) {
         play(window.get(), table, QStringLiteral("1 . 5 *"));
         QCoreApplication::processEvents();
     }
+    const qint64 elapsed = clicking.elapsed();
     QCOMPARE(table->rowCount(), passes);
     QTRY_VERIFY(fileHolds(cellsOf(table)));
-    // Far fewer writes than clicks, and at least one before the end.
+    // A write begins 0.4 s after the change that first needs it, so writes
+    // are that far apart at the least, however many clicks come meanwhile;
+    // the last one follows the burst.
     QVERIFY(writes.count() >= 1);
-    QVERIFY2(writes.count() < passes / 10, qPrintable(QString::number(writes.count())));
+    QVERIFY2(writes.count() <= elapsed / 400 + 2 && writes.count() < passes,
+             qPrintable(QStringLiteral("%1 writes in %2 ms").arg(writes.count()).arg(elapsed)));
 }
 
 void TestTapeStore::writtenAtTheEnd()
