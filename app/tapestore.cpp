@@ -21,7 +21,11 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QThread>
 #include <QTimer>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -30,6 +34,11 @@ const QString KeepKey = QStringLiteral("keepTape");
 // A change is written this long after it, together with every change that
 // follows it in the meantime.
 constexpr int WriteDelayMs = 400;
+
+// A restore makes its items on up to this many threads, each with at least
+// this many rows: below that a thread costs more than it saves.
+constexpr int MaxSlices = 8;
+constexpr int MinRowsPerSlice = 1000;
 
 QString shown(const QString &path)
 {
@@ -51,6 +60,24 @@ QString asideName(const QFileInfo &file, int attempt)
     if (attempt > 1)
         name += QLatin1Char('-') + QString::number(attempt);
     return file.absoluteDir().filePath(name + QLatin1Char('.') + file.suffix());
+}
+
+// The table items of rows [first, end), three to a row, into items.
+void makeItems(const QVector<KeptRow> &rows, int first, int end, const QHash<QString, BinOp> &operations,
+               QTableWidgetItem **items)
+{
+    for (int r = first; r < end; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            const KeptCell &cell = rows.at(r).cells[c];
+            QTableWidgetItem *&item = items[size_t(r) * 3 + c];
+            if (cell.kind == KeptCell::Number)
+                item = new NumberTableWidgetItem(CalcNumber(cell.value));
+            else if (cell.kind == KeptCell::Text)
+                item = new NumberTableWidgetItem(CalcNumber(cell.text));
+            else if (cell.kind == KeptCell::Operation)
+                item = new BinOpTableWidgetItem(operations.value(cell.text));
+        }
+    }
 }
 
 } // namespace
@@ -191,19 +218,33 @@ bool TapeStore::fillTable(const QVector<KeptRow> &rows, int *badLine, QString *l
         }
     }
 
+    // Making the items (each formats its number) is most of a restore's
+    // time; a table item is a plain value until it is placed, so long tapes
+    // are made in slices on several threads, then placed here.
+    std::vector<QTableWidgetItem *> items(size_t(rows.size()) * 3, nullptr);
+    const int slices = qBound(1, qMin(QThread::idealThreadCount(), rows.size() / MinRowsPerSlice), MaxSlices);
+    const int sliceRows = (rows.size() + slices - 1) / slices;
+    std::vector<QThread *> helpers;
+    for (int s = 1; s < slices; ++s) {
+        const int first = s * sliceRows;
+        helpers.push_back(QThread::create(makeItems, std::cref(rows), first, qMin(int(rows.size()), first + sliceRows),
+                                          std::cref(operations), items.data()));
+        helpers.back()->start();
+    }
+    makeItems(rows, 0, qMin(int(rows.size()), sliceRows), operations, items.data());
+    for (QThread *helper : helpers) {
+        helper->wait();
+        delete helper;
+    }
+
     table->setRowCount(rows.size());
     // One change for the whole tape, not one per cell.
     QAbstractItemModel *model = table->model();
     model->blockSignals(true);
     for (int r = 0; r < rows.size(); ++r) {
         for (int c = 0; c < 3; ++c) {
-            const KeptCell &cell = rows.at(r).cells[c];
-            if (cell.kind == KeptCell::Number)
-                table->setItem(r, c, new NumberTableWidgetItem(CalcNumber(cell.value)));
-            else if (cell.kind == KeptCell::Text)
-                table->setItem(r, c, new NumberTableWidgetItem(CalcNumber(cell.text)));
-            else if (cell.kind == KeptCell::Operation)
-                table->setItem(r, c, new BinOpTableWidgetItem(operations.value(cell.text)));
+            if (QTableWidgetItem *item = items[size_t(r) * 3 + c])
+                table->setItem(r, c, item);
         }
     }
     model->blockSignals(false);
