@@ -107,7 +107,8 @@ TapeStore::TapeStore(CalcWindow *window, QTableWidget *table, QMenu *menu)
 
     // Every change to the table's cells and rows, the restored ones aside.
     QAbstractItemModel *model = table->model();
-    connect(model, SIGNAL(dataChanged(QModelIndex,QModelIndex)), this, SLOT(cellsChanged(QModelIndex,QModelIndex)));
+    connect(model, SIGNAL(dataChanged(QModelIndex,QModelIndex)), this,
+            SLOT(cellsChanged(QModelIndex,QModelIndex)));
     connect(model, SIGNAL(rowsInserted(QModelIndex,int,int)), this, SLOT(rowsAdded(QModelIndex,int,int)));
     connect(model, SIGNAL(rowsRemoved(QModelIndex,int,int)), this, SLOT(rowsDropped(QModelIndex,int,int)));
     connect(model, SIGNAL(modelReset()), this, SLOT(tableReset()));
@@ -140,8 +141,9 @@ void TapeStore::restore()
         // Moving a folder away could take the user's files with it, or fail
         // on a mount point; it stays, and nothing is written in its place.
         blocked = true;
-        unreadable = QCoreApplication::translate("CalcWindow", "A folder is in the place of the kept tape, %1. It stays as it is, and the tape is "
-                        "not kept during this run.")
+        unreadable = QCoreApplication::translate("CalcWindow", "A folder is in the place of the kept tape, %1. It "
+                                                               "stays as it is, and the tape is not kept during "
+                                                               "this run.")
                          .arg(shown(path));
         window->installEventFilter(this);
         return;
@@ -151,17 +153,20 @@ void TapeStore::restore()
         return;
     }
     if (info.size() > MaxKeptTapeBytes) {
-        setAside(QCoreApplication::translate("CalcWindow", "%1 is larger than %2 MiB.").arg(shown(path), QString::number(MaxKeptTapeBytes >> 20)));
+        setAside(QCoreApplication::translate("CalcWindow", "%1 is larger than %2 MiB.")
+                     .arg(shown(path), QString::number(MaxKeptTapeBytes >> 20)));
         return;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        setAside(QCoreApplication::translate("CalcWindow", "%1 could not be opened: %2.").arg(shown(path), file.errorString()));
+        setAside(QCoreApplication::translate("CalcWindow", "%1 could not be opened: %2.")
+                     .arg(shown(path), file.errorString()));
         return;
     }
     const QByteArray bytes = file.read(MaxKeptTapeBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        setAside(QCoreApplication::translate("CalcWindow", "%1 could not be read: %2.").arg(shown(path), file.errorString()));
+        setAside(QCoreApplication::translate("CalcWindow", "%1 could not be read: %2.")
+                     .arg(shown(path), file.errorString()));
         return;
     }
     file.close();
@@ -174,14 +179,17 @@ void TapeStore::restore()
         setAside(QCoreApplication::translate("CalcWindow", "%1 is not a kept tape.").arg(shown(path)));
         return;
     case KeptTapeReading::NewerVersion:
-        setAside(QCoreApplication::translate("CalcWindow", "%1 was written by a newer version of the calculator (version %2 of the file).")
+        setAside(QCoreApplication::translate("CalcWindow", "%1 was written by a newer version of the calculator "
+                                                           "(version %2 of the file).")
                      .arg(shown(path), QString::number(reading.version)));
         return;
     case KeptTapeReading::CutShort:
-        setAside(QCoreApplication::translate("CalcWindow", "%1 is cut short: it ends before its last line.").arg(shown(path)));
+        setAside(QCoreApplication::translate("CalcWindow", "%1 is cut short: it ends before its last line.")
+                     .arg(shown(path)));
         return;
     case KeptTapeReading::BadLine:
-        setAside(QCoreApplication::translate("CalcWindow", "Line %2 of %1 is damaged.").arg(shown(path), QString::number(reading.line)));
+        setAside(QCoreApplication::translate("CalcWindow", "Line %2 of %1 is damaged.")
+                     .arg(shown(path), QString::number(reading.line)));
         return;
     default:
         setAside(QCoreApplication::translate("CalcWindow", "%1 is larger than %2 MiB or longer than %3 rows.")
@@ -191,7 +199,8 @@ void TapeStore::restore()
     int badLine = 0;
     QString label;
     if (!fillTable(reading.rows, &badLine, &label)) {
-        setAside(QCoreApplication::translate("CalcWindow", "Line %2 of %1 names an operation that the calculator does not have: %3.")
+        setAside(QCoreApplication::translate("CalcWindow", "Line %2 of %1 names an operation that the calculator "
+                                                           "does not have: %3.")
                      .arg(shown(path), QString::number(badLine), label));
         return;
     }
@@ -270,9 +279,11 @@ void TapeStore::setAside(const QString &reason)
     if (aside.isEmpty()) {
         blocked = true;
         unreadable = reason + QLatin1Char(' ')
-            + QCoreApplication::translate("CalcWindow", "It could not be moved aside, so it stays as it is, and the tape is not kept during this run.");
+            + QCoreApplication::translate("CalcWindow", "It could not be moved aside, so it stays as it is, and the "
+                                                        "tape is not kept during this run.");
     } else {
-        unreadable = reason + QLatin1Char(' ') + QCoreApplication::translate("CalcWindow", "It is kept as %1.").arg(shown(aside));
+        unreadable = reason + QLatin1Char(' ')
+            + QCoreApplication::translate("CalcWindow", "It is kept as %1.").arg(shown(aside));
     }
     window->installEventFilter(this);
 }
@@ -292,7 +303,8 @@ void TapeStore::tellUnreadable()
     const QString informative = unreadable;
     unreadable.clear();
     QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("CalcWindow", "Korvane Calculator"),
-                    QCoreApplication::translate("CalcWindow", "The kept tape could not be read, so the calculator starts with an empty tape."),
+                    QCoreApplication::translate("CalcWindow", "The kept tape could not be read, so the calculator "
+                                                              "starts with an empty tape."),
                     QMessageBox::Ok, window);
     box.setInformativeText(informative);
     box.exec();
@@ -301,7 +313,8 @@ void TapeStore::tellUnreadable()
 // Not modal: the user goes on calculating while the box stands.
 void TapeStore::showNotice(const QString &text, const QString &informative)
 {
-    auto *box = new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("CalcWindow", "Korvane Calculator"), text, QMessageBox::Ok, window);
+    auto *box = new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("CalcWindow", "Korvane Calculator"),
+                                text, QMessageBox::Ok, window);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     box->setInformativeText(informative);
@@ -462,5 +475,6 @@ void TapeStore::removeFailed(const QString &reason)
 {
     if (keeping || ended)
         return;
-    showNotice(QCoreApplication::translate("CalcWindow", "The kept tape %1 could not be deleted.").arg(shown(path)), reason);
+    showNotice(QCoreApplication::translate("CalcWindow", "The kept tape %1 could not be deleted.").arg(shown(path)),
+               reason);
 }

@@ -196,7 +196,8 @@ void longestStall(benchmark::State &state)
     if (state.range(0) == 0) {
         // Switched off as the user does, after the restore: the same tape.
         for (QAction *action : w.window->findChildren<QAction *>()) {
-            if (action->isCheckable() && action->text().remove(QLatin1Char('&')) == QLatin1String("Keep Tape Between Runs"))
+            const QString caption = action->text().remove(QLatin1Char('&'));
+            if (action->isCheckable() && caption == QLatin1String("Keep Tape Between Runs"))
                 action->trigger();
         }
         w.store->keepNow();

@@ -90,7 +90,8 @@ private:
     QString tapeFile() const { return home->filePath(QStringLiteral("data/Korvane/KorvaneCalc/tape.txt")); }
     QStringList dataListing() const
     {
-        return QDir(QFileInfo(tapeFile()).absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        const QDir folder = QFileInfo(tapeFile()).absoluteDir();
+        return folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
     KeptTapeReading readTape() const;
     void storeChoice(bool keep);

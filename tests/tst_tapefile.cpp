@@ -163,7 +163,8 @@ void TestTapeFile::everyCellReadsBack_data()
                             row(text(QStringLiteral("-1E-"))), row(text(QString()))};
     QTest::newRow("texts with what a line cannot hold")
         << QVector<KeptRow>{row(text(QStringLiteral("a\tb\nc\rd\\e\x01\x7F"))),
-                            row(text(QStringLiteral("\\t is not a tab"))), row(text(QStringLiteral("\u221A\u00B2 \U0001F600")))};
+                            row(text(QStringLiteral("\\t is not a tab"))),
+                            row(text(QStringLiteral("\u221A\u00B2 \U0001F600")))};
     QTest::newRow("every operation of the keypads")
         << QVector<KeptRow>{row(number(1), operation(QStringLiteral("+")), number(1)),
                             row(number(2), operation(QStringLiteral("-")), number(1)),
@@ -261,7 +262,8 @@ void TestTapeFile::damage_data()
     QTest::newRow("version 0") << QByteArray("KorvaneCalc tape 0\nend 0\n") << int(KeptTapeReading::NotATape) << 0;
     QTest::newRow("a spreadsheet's CSV") << QByteArray("value,operation,operand\r\n2,+,3\r\n5,,\r\n")
                                          << int(KeptTapeReading::NotATape) << 0;
-    QTest::newRow("another program's file") << QByteArray("KorvaneCalc settings\n") << int(KeptTapeReading::NotATape) << 0;
+    QTest::newRow("another program's file") << QByteArray("KorvaneCalc settings\n")
+                                            << int(KeptTapeReading::NotATape) << 0;
     QTest::newRow("a row count that does not match") << QByteArray(good).replace("end 2", "end 3")
                                                      << int(KeptTapeReading::BadLine) << 4;
     QTest::newRow("lines after the end") << good + "n:7\n" << int(KeptTapeReading::BadLine) << 5;

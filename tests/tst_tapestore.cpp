@@ -114,10 +114,9 @@ bool sameCells(const QVector<KeptRow> &a, const QVector<KeptRow> &b, QString *di
         for (int c = 0; c < 3; ++c) {
             const KeptCell &x = a.at(r).cells[c];
             const KeptCell &y = b.at(r).cells[c];
-            const bool same = x.kind == y.kind
-                && (x.kind != KeptCell::Number
-                        ? x.text == y.text
-                        : (std::isnan(x.value) ? std::isnan(y.value) : std::memcmp(&x.value, &y.value, sizeof x.value) == 0));
+            const bool sameNumber = std::isnan(x.value) ? std::isnan(y.value)
+                                                        : std::memcmp(&x.value, &y.value, sizeof x.value) == 0;
+            const bool same = x.kind == y.kind && (x.kind != KeptCell::Number ? x.text == y.text : sameNumber);
             if (!same) {
                 *difference = QStringLiteral("row %1, column %2 differs").arg(r).arg(c);
                 return false;
@@ -575,8 +574,10 @@ void TestTapeStore::theFileFollowsEveryKindOfChange()
                     if (random.bounded(8) != 0)
                         continue;
                     const auto buttons = window->findChildren<QAbstractButton *>();
-                    if (std::none_of(buttons.begin(), buttons.end(),
-                                     [](QAbstractButton *b) { return b->isVisible() && b->text() == QLatin1String("CA"); }))
+                    const auto isClearAll = [](QAbstractButton *b) {
+                        return b->isVisible() && b->text() == QLatin1String("CA");
+                    };
+                    if (std::none_of(buttons.begin(), buttons.end(), isClearAll))
                         key = QStringLiteral("Q");
                 }
                 play(window.get(), table, key);
