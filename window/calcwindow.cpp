@@ -3,7 +3,10 @@
 
 #include "calcwindow.h"
 
+#include "accessiblenames.h"
 #include "calcwindowform.h"
+#include "historyaccessible.h"
+#include "resultannouncer.h"
 #include "tapeclipboard.h"
 
 #include <QEvent>
@@ -44,6 +47,11 @@ CalcWindow::CalcWindow(QWidget *parent)
     buildMenu();
     addHelpKey();
     new TapeClipboard(this, ui->tableWidget);
+
+    // For screen readers: names, an honest focus on the history, results spoken.
+    new AccessibleNames(this, ui->lineEdit, ui->tableWidget);
+    HistoryAccessible::install(ui->tableWidget);
+    new ResultAnnouncer(ui->lineEdit, this);
 }
 
 CalcWindow::~CalcWindow()
