@@ -5,7 +5,10 @@
 
 #include "accessiblenames.h"
 #include "calcwindowform.h"
+#include "displaykeyfilter.h"
 #include "historyaccessible.h"
+#include "readabledisplay.h"
+#include "readablehistory.h"
 #include "resultannouncer.h"
 #include "tapeclipboard.h"
 
@@ -52,6 +55,10 @@ CalcWindow::CalcWindow(QWidget *parent)
     new AccessibleNames(this, ui->lineEdit, ui->tableWidget);
     HistoryAccessible::install(ui->tableWidget);
     new ResultAnnouncer(ui->lineEdit, this);
+    new DisplayKeyFilter(ui->lineEdit);
+    // For tired eyes: the display line in full contrast and large, the history readable.
+    new ReadableDisplay(ui->lineEdit);
+    new ReadableHistory(ui->tableWidget);
 }
 
 CalcWindow::~CalcWindow()
