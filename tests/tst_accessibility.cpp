@@ -444,6 +444,8 @@ void TestAccessibility::readableText()
         const QImage shown = display->grab().toImage();
         const double displayContrast = paintedContrast(shown, display->rect().adjusted(4, 4, -4, -4), &colours);
         QVERIFY2(displayContrast >= 7.0, qPrintable(QStringLiteral("display %1: %2").arg(displayContrast).arg(colours)));
+        qInfo("%s, %s view: display %.1f:1 (%s)", qPrintable(style), scientific ? "scientific" : "standard",
+              displayContrast, qPrintable(colours));
 
         // The history: a plain cell, and the selected newest row.
         QTableWidget *table = historyOf(&window);
@@ -453,6 +455,8 @@ void TestAccessibility::readableText()
             const double cellContrast = paintedContrast(cells, rect, &colours);
             QVERIFY2(cellContrast >= 4.5,
                      qPrintable(QStringLiteral("row %1: %2: %3").arg(row).arg(cellContrast).arg(colours)));
+            qInfo("%s: history %s cell %.1f:1 (%s)", qPrintable(style), row ? "selected" : "plain", cellContrast,
+                  qPrintable(colours));
         }
         QVERIFY(table->item(1, 0)->isSelected());
         // While another window is active, the style paints from the inactive colours.
