@@ -342,7 +342,7 @@ void TestAccessibility::windowShortcutsWinOverTheDisplay_data()
     // Keys that a line edit claims for editing, even a read-only one (the
     // calculator's own Ctrl+A and Ctrl+X are pressed in the test above).
     for (const char *key : {"Backspace", "Delete", "Home", "End", "Left", "Right", "Up", "Down",
-                            "Ctrl+C", "Ctrl+V", "Ctrl+Z", "Shift+Left", "Shift+Home"})
+                            "Ctrl+C", "Ctrl+V", "Ctrl+Z", "Shift+Left", "Shift+Home", "K", "Space"})
         QTest::newRow(key) << key;
 }
 
