@@ -141,6 +141,7 @@ private slots:
     void keysActWithTheFocusOnTheDisplay();
     void windowShortcutsWinOverTheDisplay_data();
     void windowShortcutsWinOverTheDisplay();
+    void clipboardKeysWithTheFocusOnTheDisplay();
     void tabLeavesTheHistory();
     void readableText_data();
     void readableText();
@@ -340,9 +341,10 @@ void TestAccessibility::windowShortcutsWinOverTheDisplay_data()
 {
     QTest::addColumn<QString>("key");
     // Keys that a line edit claims for editing, even a read-only one (the
-    // calculator's own Ctrl+A and Ctrl+X are pressed in the test above).
+    // calculator's own Ctrl+A, Ctrl+X, Ctrl+C and Ctrl+V are pressed in the
+    // tests above and below).
     for (const char *key : {"Backspace", "Delete", "Home", "End", "Left", "Right", "Up", "Down",
-                            "Ctrl+C", "Ctrl+V", "Ctrl+Z", "Shift+Left", "Shift+Home", "K", "Space"})
+                            "Ctrl+Z", "Ctrl+Y", "Shift+Left", "Shift+Home", "K", "Space"})
         QTest::newRow(key) << key;
 }
 
@@ -362,6 +364,22 @@ void TestAccessibility::windowShortcutsWinOverTheDisplay()
     typeOnFocus(&window, key);
     QCOMPARE(activated.count() + ambiguous.count(), 1);
     QCOMPARE(TestSupport::displayText(&window), QStringLiteral("42"));
+}
+
+void TestAccessibility::clipboardKeysWithTheFocusOnTheDisplay()
+{
+    // The calculator's Ctrl+C copies the number, not the line's selection.
+    CalcWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    TestSupport::clickKeys(&window, QStringLiteral("1 / 3 ="));
+    displayOf(&window)->setFocus();
+    displayOf(&window)->selectAll();
+    typeOnFocus(&window, QStringLiteral("Ctrl+C"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0.3333333333333333"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("25"));
+    typeOnFocus(&window, QStringLiteral("Ctrl+V"));
+    QCOMPARE(TestSupport::displayText(&window), QStringLiteral("25"));
 }
 
 void TestAccessibility::tabLeavesTheHistory()
