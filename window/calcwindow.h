@@ -19,6 +19,12 @@
 //                                reads displayedNumber() and pastes through
 //                                enterNumber(CalcNumber), both in calcwindowslots.cpp
 //
+// Made at the end of the constructor, for screen readers and tired eyes:
+// AccessibleNames (spoken names), HistoryAccessible (the history's
+// accessible interface), ResultAnnouncer (new numbers announced),
+// DisplayKeyFilter (shortcuts work from the display line), ReadableDisplay
+// and ReadableHistory (size and contrast).
+//
 // Keys emit typed signals (NumButton: clicked(int), BinOpButton:
 // clicked(BinOp)) into the private slots below; the history cells are
 // NumberTableWidgetItem and BinOpTableWidgetItem, which keep their values.
