@@ -1,0 +1,372 @@
+// SPDX-FileCopyrightText: 2026 Korvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Real X key events (XTest) into a calculator, and what its window shows.
+// Each call starts the program afresh, waits for its window, gives it the
+// keyboard focus and waits until it has drawn itself, then:
+//   calibrate REFS: types "1" ten times slowly and keeps the part of the
+//     window that the typing changed (the display) as it looks after 0 to
+//     10 ones (a blinking caret gives two looks), in the file REFS;
+//   lost REFS DELAY: types "1" ten times DELAY ms apart and prints how many
+//     ones the display shows in the end (-1: a look none of the ten has);
+//   latency REFS N: N times, types "1", polls the display until its pixels
+//     change, erases the digit with BackSpace and waits until all is quiet;
+//     prints each time from the key press to the change in ms, and the time
+//     one poll of the display takes (the resolution of the measurement).
+// Usage: keybench MODE ARGS... -- TITLE PROGRAM [ARGS...]
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int Ones = 10;
+
+double now()
+{
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+void sleepMs(double ms)
+{
+    if (ms > 0)
+        usleep(useconds_t(ms * 1000));
+}
+
+struct Box
+{
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+using Pixels = std::vector<uint32_t>;
+
+Display *display = nullptr;
+Window window = 0;
+pid_t child = 0;
+
+Pixels grab(const Box &box)
+{
+    Pixels pixels;
+    XImage *image = XGetImage(display, window, box.x, box.y, unsigned(box.w), unsigned(box.h), AllPlanes, ZPixmap);
+    if (!image)
+        return pixels;
+    pixels.reserve(size_t(box.w) * size_t(box.h));
+    for (int y = 0; y < box.h; ++y) {
+        for (int x = 0; x < box.w; ++x)
+            pixels.push_back(uint32_t(XGetPixel(image, x, y)));
+    }
+    XDestroyImage(image);
+    return pixels;
+}
+
+// The raw bytes of the box: cheap to take and to compare while polling.
+std::string grabRaw(const Box &box)
+{
+    XImage *image = XGetImage(display, window, box.x, box.y, unsigned(box.w), unsigned(box.h), AllPlanes, ZPixmap);
+    if (!image)
+        return std::string();
+    std::string bytes(image->data, size_t(image->bytes_per_line) * size_t(image->height));
+    XDestroyImage(image);
+    return bytes;
+}
+
+Box wholeWindow()
+{
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, window, &attributes);
+    return Box{0, 0, attributes.width, attributes.height};
+}
+
+// Waits until the window has looked the same for quietMs (at most 10 s).
+void waitQuiet(double quietMs = 300)
+{
+    const double deadline = now() + 10000;
+    std::string last = grabRaw(wholeWindow());
+    double since = now();
+    while (now() < deadline && now() - since < quietMs) {
+        sleepMs(30);
+        std::string image = grabRaw(wholeWindow());
+        if (image != last) {
+            last.swap(image);
+            since = now();
+        }
+    }
+}
+
+std::string windowName(Window w)
+{
+    XTextProperty property;
+    std::string name;
+    if (XGetWMName(display, w, &property) && property.value) {
+        name.assign(reinterpret_cast<char *>(property.value), property.nitems);
+        XFree(property.value);
+    }
+    return name;
+}
+
+void start(const std::string &title, char **argv)
+{
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSync(display, False);
+    child = fork();
+    if (child == 0) {
+        execvp(argv[0], argv);
+        _exit(127);
+    }
+    const double deadline = now() + 30000;
+    while (!window && now() < deadline) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == MapNotify && windowName(event.xmap.window).find(title) != std::string::npos)
+            window = event.xmap.window;
+    }
+    if (!window) {
+        std::fprintf(stderr, "keybench: no window titled %s\n", title.c_str());
+        std::exit(1);
+    }
+    XSelectInput(display, root, NoEventMask);
+    waitQuiet();
+    XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
+    XSync(display, False);
+    waitQuiet();
+}
+
+void stop()
+{
+    if (child > 0) {
+        kill(child, SIGTERM);
+        waitpid(child, nullptr, 0);
+    }
+}
+
+void key(KeySym symbol, bool press)
+{
+    XTestFakeKeyEvent(display, XKeysymToKeycode(display, symbol), press ? True : False, CurrentTime);
+    XFlush(display);
+}
+
+void tap(KeySym symbol)
+{
+    key(symbol, true);
+    key(symbol, false);
+}
+
+// How the display looks after a number of ones: a text caret that blinks
+// gives two looks for the same number.
+struct Look
+{
+    int ones;
+    Pixels pixels;
+};
+
+struct References
+{
+    Box box;
+    std::vector<Look> looks;
+};
+
+bool save(const std::string &file, const References &refs)
+{
+    std::ofstream out(file, std::ios::binary);
+    out << refs.box.x << ' ' << refs.box.y << ' ' << refs.box.w << ' ' << refs.box.h << ' ' << refs.looks.size() << '\n';
+    for (const Look &look : refs.looks) {
+        out << look.ones << '\n';
+        out.write(reinterpret_cast<const char *>(look.pixels.data()), std::streamsize(look.pixels.size() * sizeof(uint32_t)));
+    }
+    return bool(out);
+}
+
+References load(const std::string &file)
+{
+    References refs;
+    std::ifstream in(file, std::ios::binary);
+    size_t count = 0;
+    in >> refs.box.x >> refs.box.y >> refs.box.w >> refs.box.h >> count;
+    for (size_t i = 0; i < count && in; ++i) {
+        Look look{0, Pixels(size_t(refs.box.w) * size_t(refs.box.h))};
+        in >> look.ones;
+        in.get();
+        in.read(reinterpret_cast<char *>(look.pixels.data()), std::streamsize(look.pixels.size() * sizeof(uint32_t)));
+        refs.looks.push_back(look);
+    }
+    if (!in || refs.box.w <= 0 || refs.box.h <= 0) {
+        std::fprintf(stderr, "keybench: cannot read %s\n", file.c_str());
+        std::exit(1);
+    }
+    return refs;
+}
+
+// Every distinct look of the window over 1.2 s, longer than a caret's blink.
+void collectLooks(int ones, const Box &all, std::vector<Look> &whole)
+{
+    const double until = now() + 1200;
+    while (now() < until) {
+        Pixels image = grab(all);
+        const bool known = std::any_of(whole.begin(), whole.end(), [&](const Look &look) {
+            return look.ones == ones && look.pixels == image;
+        });
+        if (!known)
+            whole.push_back(Look{ones, std::move(image)});
+        sleepMs(40);
+    }
+}
+
+int calibrate(const std::string &file)
+{
+    const Box all = wholeWindow();
+    std::vector<Look> whole;
+    collectLooks(0, all, whole);
+    for (int i = 1; i <= Ones; ++i) {
+        tap(XK_1);
+        sleepMs(250); // past any pressed look of a key
+        waitQuiet();
+        collectLooks(i, all, whole);
+    }
+    // The display is where the ones changed the window.
+    int left = all.w, top = all.h, right = -1, bottom = -1;
+    for (size_t k = 1; k < whole.size(); ++k) {
+        for (int y = 0; y < all.h; ++y) {
+            for (int x = 0; x < all.w; ++x) {
+                const size_t at = size_t(y) * size_t(all.w) + size_t(x);
+                if (whole[k].pixels[at] != whole[0].pixels[at]) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+    }
+    if (right < 0) {
+        std::fprintf(stderr, "keybench: typing changed nothing in the window\n");
+        return 1;
+    }
+    References refs;
+    refs.box = Box{left, top, right - left + 1, bottom - top + 1};
+    for (const Look &image : whole) {
+        Look look{image.ones, Pixels()};
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = left; x <= right; ++x)
+                look.pixels.push_back(image.pixels[size_t(y) * size_t(all.w) + size_t(x)]);
+        }
+        refs.looks.push_back(look);
+    }
+    for (size_t a = 0; a < refs.looks.size(); ++a) {
+        for (size_t b = a + 1; b < refs.looks.size(); ++b) {
+            if (refs.looks[a].ones != refs.looks[b].ones && refs.looks[a].pixels == refs.looks[b].pixels)
+                std::fprintf(stderr, "keybench: %d and %d ones look the same\n", refs.looks[a].ones, refs.looks[b].ones);
+        }
+    }
+    std::printf("display %d,%d %dx%d, %zu looks\n", refs.box.x, refs.box.y, refs.box.w, refs.box.h, refs.looks.size());
+    return save(file, refs) ? 0 : 1;
+}
+
+int lost(const References &refs, double delay)
+{
+    for (int i = 0; i < Ones; ++i) {
+        tap(XK_1);
+        sleepMs(delay);
+    }
+    sleepMs(400);
+    waitQuiet();
+    const Pixels shown = grab(refs.box);
+    for (const Look &look : refs.looks) {
+        if (look.pixels == shown) {
+            std::printf("%d\n", look.ones);
+            return 0;
+        }
+    }
+    std::printf("-1\n");
+    // $KEYBENCH_DUMP: where to keep the unknown look (binary PPM) for a look.
+    if (const char *dump = std::getenv("KEYBENCH_DUMP")) {
+        std::ofstream out(dump, std::ios::binary);
+        out << "P6 " << refs.box.w << ' ' << refs.box.h << " 255\n";
+        for (uint32_t pixel : shown) {
+            const char rgb[3] = {char((pixel >> 16) & 0xff), char((pixel >> 8) & 0xff), char(pixel & 0xff)};
+            out.write(rgb, 3);
+        }
+    }
+    return 0;
+}
+
+int latency(const References &refs, int presses)
+{
+    std::vector<double> polls;
+    // The first press warms up glyph caches and the like; it is not counted.
+    for (int i = 0; i <= presses; ++i) {
+        const std::string before = grabRaw(refs.box);
+        const double pressed = now();
+        key(XK_1, true);
+        double changed = -1;
+        while (now() - pressed < 2000) {
+            const double poll = now();
+            const bool differs = grabRaw(refs.box) != before;
+            polls.push_back(now() - poll);
+            if (differs) {
+                changed = now() - pressed;
+                break;
+            }
+        }
+        key(XK_1, false);
+        if (i > 0)
+            std::printf("%.3f\n", changed);
+        sleepMs(150);
+        waitQuiet(200);
+        tap(XK_BackSpace);
+        sleepMs(150);
+        waitQuiet(200);
+    }
+    std::sort(polls.begin(), polls.end());
+    std::printf("poll %.3f\n", polls.empty() ? -1.0 : polls[polls.size() / 2]);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    int dashes = 0;
+    while (dashes < argc && std::strcmp(argv[dashes], "--") != 0)
+        ++dashes;
+    if (argc < 3 || dashes + 2 >= argc) {
+        std::fprintf(stderr,
+                     "usage: %s calibrate REFS | lost REFS DELAY | latency REFS N -- TITLE PROGRAM [ARGS...]\n",
+                     argv[0]);
+        return 2;
+    }
+    const std::string mode = argv[1];
+    display = XOpenDisplay(nullptr);
+    int event, error, major, minor;
+    if (!display || !XTestQueryExtension(display, &event, &error, &major, &minor)) {
+        std::fprintf(stderr, "keybench: no display with XTest\n");
+        return 1;
+    }
+    start(argv[dashes + 1], argv + dashes + 2);
+    int result = 2;
+    if (mode == "calibrate" && dashes == 3)
+        result = calibrate(argv[2]);
+    else if (mode == "lost" && dashes == 4)
+        result = lost(load(argv[2]), std::atof(argv[3]));
+    else if (mode == "latency" && dashes == 4)
+        result = latency(load(argv[2]), std::atoi(argv[3]));
+    stop();
+    XCloseDisplay(display);
+    return result;
+}
