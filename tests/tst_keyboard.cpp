@@ -441,17 +441,23 @@ void TestKeyboard::keysActWhereverTheFocusIs()
     pressKeys(window.get(), QStringLiteral("Num+1 Num+. Num+5 Num+* Num+2 Num+Enter"));
     QCOMPARE(displayText(window.get()), QStringLiteral("3"));
 
-    pressKeys(window.get(), QStringLiteral("F10"));
-    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
-    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-    QTRY_VERIFY(!QApplication::activePopupWidget());
-
     pressKeys(window.get(), QStringLiteral("Ctrl+A"));
     QCOMPARE(tableText(table), QString());
     QCOMPARE(caption(), QStringLiteral("Q"));
     pressKeys(window.get(), QStringLiteral("9 Ctrl+A"));
     QCOMPARE(displayText(window.get()), QString());
     QCOMPARE(caption(), QStringLiteral("Q"));
+    QCOMPARE(QApplication::focusWidget(), focused);
+
+    pressKeys(window.get(), QStringLiteral("F10"));
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    // The menu bar keeps the keyboard until a second Escape, which is its
+    // own; the calculator's keys go on meanwhile.
+    pressKeys(window.get(), QStringLiteral("8 Escape 7"));
+    QCOMPARE(displayText(window.get()), QStringLiteral("87"));
+    QCOMPARE(QApplication::focusWidget(), focused);
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -57,9 +58,12 @@ KeyboardLayer::KeyboardLayer(QMainWindow *window, QTableWidget *table)
     // Tab moves through the window; the arrows and the mouse move in the table.
     table->setTabKeyNavigation(false);
 
-    const auto widgets = window->findChildren<QWidget *>();
-    for (QWidget *widget : widgets)
-        widget->installEventFilter(this);
+    const auto keys = window->findChildren<QAbstractButton *>();
+    for (QAbstractButton *key : keys)
+        key->installEventFilter(this);
+    const auto lines = window->findChildren<QLineEdit *>();
+    for (QLineEdit *line : lines)
+        line->installEventFilter(this);
 }
 
 void KeyboardLayer::addKey(const QKeySequence &keys, const char *slot)
@@ -86,12 +90,11 @@ bool KeyboardLayer::eventFilter(QObject *watched, QEvent *event)
             press(key);
             return true;
         }
-    } else if (event->type() == QEvent::ShortcutOverride) {
-        // A focused line edit claims keys such as Ctrl+A (select all) for
-        // itself; the calculator's keys win wherever the focus is. Left
+    } else if (event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit *>(watched)) {
+        // A focused line edit, even a read-only one, claims keys such as
+        // Ctrl+A (select all) for itself; the calculator's keys win. Left
         // unaccepted, the key goes on to the shortcuts.
-        auto *widget = static_cast<QWidget *>(watched);
-        if (widget->window() == window && isWindowKey(static_cast<QKeyEvent *>(event)))
+        if (isWindowKey(static_cast<QKeyEvent *>(event)))
             return true;
     }
     return QObject::eventFilter(watched, event);
