@@ -11,8 +11,9 @@
 //     ones the display shows in the end (-1: a look none of the ten has);
 //   latency REFS N: N times, types "1", polls the display until its pixels
 //     change, erases the digit with BackSpace and waits until all is quiet;
-//     prints each time from the key press to the change in ms, and the time
-//     one poll of the display takes (the resolution of the measurement).
+//     prints each time from the key press to the change in ms, the time one
+//     poll of the display takes (the resolution of the measurement), and the
+//     CPU time the program used per press and its BackSpace.
 // Usage: keybench MODE ARGS... -- TITLE PROGRAM [ARGS...]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -26,6 +27,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
@@ -306,11 +308,35 @@ int lost(const References &refs, double delay)
     return 0;
 }
 
+// CPU time the program has used, all its threads, in ms.
+double cpuMs()
+{
+    double total = 0;
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/task", int(child));
+    if (DIR *tasks = opendir(path)) {
+        while (dirent *task = readdir(tasks)) {
+            if (task->d_name[0] == '.')
+                continue;
+            const std::string stat = std::string(path) + '/' + task->d_name + "/schedstat";
+            std::ifstream in(stat);
+            double ns = 0;
+            if (in >> ns)
+                total += ns / 1e6;
+        }
+        closedir(tasks);
+    }
+    return total;
+}
+
 int latency(const References &refs, int presses)
 {
     std::vector<double> polls;
+    double cpuStart = 0;
     // The first press warms up glyph caches and the like; it is not counted.
     for (int i = 0; i <= presses; ++i) {
+        if (i == 1)
+            cpuStart = cpuMs();
         const std::string before = grabRaw(refs.box);
         const double pressed = now();
         key(XK_1, true);
@@ -333,8 +359,10 @@ int latency(const References &refs, int presses)
         sleepMs(150);
         waitQuiet(200);
     }
+    const double cpu = presses > 0 ? (cpuMs() - cpuStart) / presses : -1.0;
     std::sort(polls.begin(), polls.end());
     std::printf("poll %.3f\n", polls.empty() ? -1.0 : polls[polls.size() / 2]);
+    std::printf("cpu %.3f\n", cpu);
     return 0;
 }
 

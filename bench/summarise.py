@@ -145,15 +145,17 @@ if tape_file and os.path.exists(tape_file):
 keyboard_file = os.environ.get("KORVANE_BENCH_KEYBOARD")
 if keyboard_file and os.path.exists(keyboard_file):
     delays = (0, 5, 10, 20, 50, 100)
-    latency, polls, shown, names = {}, {}, {}, []
+    latency, polls, cpu, shown, names = {}, {}, {}, {}, []
     for line in open(keyboard_file):
         parts = line.split()
         if len(parts) > 2 and parts[1] not in names:
             names.append(parts[1])
-        if len(parts) == 4 and parts[2] == "latency" and parts[3] != "poll":
+        if len(parts) == 4 and parts[2] == "latency":
             latency.setdefault(parts[1], []).append(float(parts[3]))
         elif len(parts) == 5 and parts[2] == "latency" and parts[3] == "poll":
             polls.setdefault(parts[1], []).append(float(parts[4]))
+        elif len(parts) == 5 and parts[2] == "latency" and parts[3] == "cpu":
+            cpu.setdefault(parts[1], []).append(float(parts[4]))
         elif len(parts) == 5 and parts[2] == "lost":
             shown.setdefault(parts[1], {}).setdefault(int(parts[3]), []).append(int(parts[4]))
 
@@ -185,9 +187,13 @@ if keyboard_file and os.path.exists(keyboard_file):
                "with the given delay between keys; the ones the display shows at the end are found "
                "by comparing its pixels with its looks after 0 to 10 ones typed slowly; median "
                "(range) over the rounds, ? for a look that matches none.\n")
-    out.append("| program | key to display, median (ms) | range (ms) | "
+    out.append("CPU per key: the CPU time the program used (all its threads, from "
+               "`/proc/PID/task/*/schedstat`) per timed press with its BackSpace, median over "
+               "the rounds; unlike the time to the display it does not depend on what else the "
+               "machine is doing.\n")
+    out.append("| program | key to display, median (ms) | range (ms) | CPU per key (ms) | "
                + " | ".join(f"lost at {d} ms" for d in delays) + " |")
-    out.append("|---|---|---|" + "---|" * len(delays))
+    out.append("|---|---|---|---|" + "---|" * len(delays))
     for name in names:
         times = sorted(t for t in latency.get(name, []) if t >= 0)
         timeouts = sum(1 for t in latency.get(name, []) if t < 0)
@@ -195,7 +201,9 @@ if keyboard_file and os.path.exists(keyboard_file):
         spread = f"{times[0]:.2f}–{times[-1]:.2f}" if times else "–"
         if timeouts:
             spread += f", {timeouts} without a change in 2 s"
-        out.append(f"| {name} | {median} | {spread} | " + " | ".join(lost_cell(name, d) for d in delays) + " |")
+        work = f"{statistics.median(cpu[name]):.2f}" if cpu.get(name) else "–"
+        out.append(f"| {name} | {median} | {spread} | {work} | "
+                   + " | ".join(lost_cell(name, d) for d in delays) + " |")
     ours = shown.get("KorvaneCalc", {})
     if ours:
         none_lost = all(k == 10 for d in delays for k in ours.get(d, [-1]))

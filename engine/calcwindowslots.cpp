@@ -73,7 +73,9 @@ void CalcWindow::numClicked(int num)
 
 void CalcWindow::backspace()
 {
-    // A computed number, or one taken back from the tape, stays whole.
+    // Only typed text loses a character: a result, or a number taken back
+    // from the tape, is a converted number and stays whole (a text that never
+    // converted is typed on, by digits and Backspace alike).
     if (curNumber.backspace())
         showNumber(ui->lineEdit, curNumber);
 }

@@ -290,6 +290,16 @@ void TestKeyboard::viewMenu()
     QTRY_VERIFY(QApplication::activePopupWidget() != menu);
     QCOMPARE(displayText(window.get()), QStringLiteral("4")); // that Escape was the menu's
     QCOMPARE(menu->title(), QStringLiteral("View"));
+
+    // The menu bar stays highlighted: Down opens the menu again, not the tape.
+    QVERIFY(window->menuBar()->activeAction());
+    pressKeys(window.get(), QStringLiteral("Down"));
+    QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(QApplication::activePopupWidget() != menu);
+    pressKeys(window.get(), QStringLiteral("Escape"));
+    QVERIFY(!window->menuBar()->activeAction());
+    QCOMPARE(displayText(window.get()), QStringLiteral("4"));
 }
 
 void TestKeyboard::history_data()

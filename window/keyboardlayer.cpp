@@ -55,7 +55,7 @@ KeyboardLayer::KeyboardLayer(QMainWindow *window, QTableWidget *table)
     connect(tape, SIGNAL(rowsInserted(QModelIndex,int,int)), this, SLOT(forgetPoint()));
     connect(tape, SIGNAL(rowsRemoved(QModelIndex,int,int)), this, SLOT(forgetPoint()));
     connect(tape, SIGNAL(modelReset()), this, SLOT(forgetPoint()));
-    // Tab moves through the window; the arrows and the mouse move in the table.
+    // Tab moves through the window, not from cell to cell.
     table->setTabKeyNavigation(false);
 
     const auto keys = window->findChildren<QAbstractButton *>();
@@ -64,6 +64,7 @@ KeyboardLayer::KeyboardLayer(QMainWindow *window, QTableWidget *table)
     const auto lines = window->findChildren<QLineEdit *>();
     for (QLineEdit *line : lines)
         line->installEventFilter(this);
+    window->menuBar()->installEventFilter(this);
 }
 
 void KeyboardLayer::addKey(const QKeySequence &keys, const char *slot)
@@ -96,6 +97,13 @@ bool KeyboardLayer::eventFilter(QObject *watched, QEvent *event)
         // unaccepted, the key goes on to the shortcuts.
         if (isWindowKey(static_cast<QKeyEvent *>(event)))
             return true;
+    } else if (event->type() == QEvent::ShortcutOverride && watched == window->menuBar()) {
+        // While the menu bar is highlighted (after F10 and Escape), the
+        // arrows and Return move in it and open its menu.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (window->menuBar()->activeAction()
+            && (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter))
+            event->accept();
     }
     return QObject::eventFilter(watched, event);
 }
