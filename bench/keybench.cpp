@@ -1,20 +1,23 @@
 // SPDX-FileCopyrightText: 2026 Korvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Real X key events (XTest) into a calculator, and what its window shows.
-// Each call starts the program afresh, waits for its window, gives it the
-// keyboard focus and waits until it has drawn itself, then:
-//   calibrate REFS: types "1" ten times slowly and keeps the part of the
-//     window that the typing changed (the display) as it looks after 0 to
-//     10 ones (a blinking caret gives two looks), in the file REFS;
-//   lost REFS DELAY: types "1" ten times DELAY ms apart and prints how many
-//     ones the display shows in the end (-1: a look none of the ten has);
-//   latency REFS N: N times, types "1", polls the display until its pixels
-//     change, erases the digit with BackSpace and waits until all is quiet;
-//     prints each time from the key press to the change in ms, the time one
-//     poll of the display takes (the resolution of the measurement), and the
-//     CPU time the program used per press and its BackSpace.
-// Usage: keybench MODE ARGS... -- TITLE PROGRAM [ARGS...]
+// Real X key events (XTest) into calculators, and what their windows show.
+// Each call starts the programs afresh, each with empty settings and data
+// folders, waits for their windows and until they have drawn themselves:
+//   calibrate REFS -- TITLE PROGRAM: types "1" ten times slowly and keeps
+//     the part of the window that the typing changed (the display) as it
+//     looks after 0 to 10 ones (a blinking caret gives two looks) in REFS;
+//   lost REFS DELAY -- TITLE PROGRAM: types "1" ten times DELAY ms apart
+//     and prints how many ones the display shows in the end (-1: a look
+//     none of the ten has);
+//   latency N NAME REFS TITLE PROGRAM [NAME REFS TITLE PROGRAM]...: all the
+//     programs at once, taking turns, so that each sees the same load of the machine:
+//     raises a window and gives it the focus, types "1", polls its display
+//     until the pixels change, erases the digit with BackSpace and waits
+//     until all is quiet; N turns. Prints for each program each time from
+//     the key press to the change in ms, the time one poll of the display
+//     takes (the resolution of the measurement), and the CPU time the
+//     program used per press and its BackSpace, each line after its NAME.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -59,8 +62,8 @@ struct Box
 using Pixels = std::vector<uint32_t>;
 
 Display *display = nullptr;
+// The window being looked at and typed into.
 Window window = 0;
-pid_t child = 0;
 
 Pixels grab(const Box &box)
 {
@@ -122,40 +125,61 @@ std::string windowName(Window w)
     return name;
 }
 
-void start(const std::string &title, char **argv)
+struct Program
+{
+    pid_t pid = 0;
+    Window window = 0;
+};
+
+Program start(const std::string &title, const char *path)
 {
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
-    child = fork();
-    if (child == 0) {
-        execvp(argv[0], argv);
+    Program program;
+    program.pid = fork();
+    if (program.pid == 0) {
+        const char *tmp = std::getenv("TMPDIR");
+        std::string home = std::string(tmp ? tmp : "/tmp") + "/keybench-home-XXXXXX";
+        if (mkdtemp(&home[0])) {
+            setenv("HOME", home.c_str(), 1);
+            setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+            setenv("XDG_DATA_HOME", home.c_str(), 1);
+        }
+        execlp(path, path, static_cast<char *>(nullptr));
         _exit(127);
     }
     const double deadline = now() + 30000;
-    while (!window && now() < deadline) {
+    while (!program.window && now() < deadline) {
         XEvent event;
         XNextEvent(display, &event);
         if (event.type == MapNotify && windowName(event.xmap.window).find(title) != std::string::npos)
-            window = event.xmap.window;
-    }
-    if (!window) {
-        std::fprintf(stderr, "keybench: no window titled %s\n", title.c_str());
-        std::exit(1);
+            program.window = event.xmap.window;
     }
     XSelectInput(display, root, NoEventMask);
-    waitQuiet();
+    if (!program.window) {
+        std::fprintf(stderr, "keybench: no window titled %s\n", title.c_str());
+        kill(program.pid, SIGTERM);
+        std::exit(1);
+    }
+    return program;
+}
+
+// Brings the window to the top with the keyboard focus, and waits until it
+// has drawn itself.
+void lookAt(const Program &program)
+{
+    window = program.window;
+    XRaiseWindow(display, window);
     XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
     XSync(display, False);
     waitQuiet();
 }
 
-void stop()
+void stop(const Program &program)
 {
-    if (child > 0) {
-        kill(child, SIGTERM);
-        waitpid(child, nullptr, 0);
-    }
+    kill(program.pid, SIGTERM);
+    waitpid(program.pid, nullptr, 0);
 }
 
 void key(KeySym symbol, bool press)
@@ -309,17 +333,16 @@ int lost(const References &refs, double delay)
 }
 
 // CPU time the program has used, all its threads, in ms.
-double cpuMs()
+double cpuMs(pid_t pid)
 {
     double total = 0;
     char path[64];
-    std::snprintf(path, sizeof path, "/proc/%d/task", int(child));
+    std::snprintf(path, sizeof path, "/proc/%d/task", int(pid));
     if (DIR *tasks = opendir(path)) {
         while (dirent *task = readdir(tasks)) {
             if (task->d_name[0] == '.')
                 continue;
-            const std::string stat = std::string(path) + '/' + task->d_name + "/schedstat";
-            std::ifstream in(stat);
+            std::ifstream in(std::string(path) + '/' + task->d_name + "/schedstat");
             double ns = 0;
             if (in >> ns)
                 total += ns / 1e6;
@@ -329,40 +352,71 @@ double cpuMs()
     return total;
 }
 
-int latency(const References &refs, int presses)
+struct Timed
 {
+    std::string name;
+    std::string title;
+    std::string path;
+    References refs;
+    Program program;
+    std::vector<double> times;
     std::vector<double> polls;
-    double cpuStart = 0;
-    // The first press warms up glyph caches and the like; it is not counted.
-    for (int i = 0; i <= presses; ++i) {
-        if (i == 1)
-            cpuStart = cpuMs();
-        const std::string before = grabRaw(refs.box);
-        const double pressed = now();
-        key(XK_1, true);
-        double changed = -1;
-        while (now() - pressed < 2000) {
-            const double poll = now();
-            const bool differs = grabRaw(refs.box) != before;
-            polls.push_back(now() - poll);
-            if (differs) {
-                changed = now() - pressed;
-                break;
-            }
+    double cpu = 0;
+};
+
+// One turn: a press of 1 timed until the display changes, then BackSpace.
+double pressAndTime(Timed &timed)
+{
+    lookAt(timed.program);
+    const std::string before = grabRaw(timed.refs.box);
+    const double cpuBefore = cpuMs(timed.program.pid);
+    const double pressed = now();
+    key(XK_1, true);
+    double changed = -1;
+    while (now() - pressed < 2000) {
+        const double poll = now();
+        const bool differs = grabRaw(timed.refs.box) != before;
+        timed.polls.push_back(now() - poll);
+        if (differs) {
+            changed = now() - pressed;
+            break;
         }
-        key(XK_1, false);
-        if (i > 0)
-            std::printf("%.3f\n", changed);
-        sleepMs(150);
-        waitQuiet(200);
-        tap(XK_BackSpace);
-        sleepMs(150);
-        waitQuiet(200);
     }
-    const double cpu = presses > 0 ? (cpuMs() - cpuStart) / presses : -1.0;
-    std::sort(polls.begin(), polls.end());
-    std::printf("poll %.3f\n", polls.empty() ? -1.0 : polls[polls.size() / 2]);
-    std::printf("cpu %.3f\n", cpu);
+    key(XK_1, false);
+    sleepMs(150);
+    waitQuiet(200);
+    tap(XK_BackSpace);
+    sleepMs(150);
+    waitQuiet(200);
+    timed.cpu += cpuMs(timed.program.pid) - cpuBefore;
+    return changed;
+}
+
+int latency(int turns, std::vector<Timed> &all)
+{
+    for (Timed &timed : all) {
+        timed.program = start(timed.title, timed.path.c_str());
+        lookAt(timed.program);
+    }
+    // The first turn warms up glyph caches and the like; it is not counted.
+    for (int turn = 0; turn <= turns; ++turn) {
+        for (Timed &timed : all) {
+            const double cpu = timed.cpu;
+            const double time = pressAndTime(timed);
+            if (turn == 0)
+                timed.cpu = cpu;
+            else
+                timed.times.push_back(time);
+        }
+    }
+    for (Timed &timed : all) {
+        stop(timed.program);
+        std::sort(timed.polls.begin(), timed.polls.end());
+        for (double time : timed.times)
+            std::printf("%s %.3f\n", timed.name.c_str(), time);
+        std::printf("%s poll %.3f\n", timed.name.c_str(), timed.polls.empty() ? -1.0 : timed.polls[timed.polls.size() / 2]);
+        std::printf("%s cpu %.3f\n", timed.name.c_str(), turns > 0 ? timed.cpu / turns : -1.0);
+    }
     return 0;
 }
 
@@ -370,31 +424,45 @@ int latency(const References &refs, int presses)
 
 int main(int argc, char **argv)
 {
-    int dashes = 0;
-    while (dashes < argc && std::strcmp(argv[dashes], "--") != 0)
-        ++dashes;
-    if (argc < 3 || dashes + 2 >= argc) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    const bool one = (mode == "calibrate" && argc == 6 && std::strcmp(argv[3], "--") == 0)
+        || (mode == "lost" && argc == 7 && std::strcmp(argv[4], "--") == 0);
+    const bool many = mode == "latency" && argc >= 7 && (argc - 3) % 4 == 0;
+    if (!one && !many) {
         std::fprintf(stderr,
-                     "usage: %s calibrate REFS | lost REFS DELAY | latency REFS N -- TITLE PROGRAM [ARGS...]\n",
-                     argv[0]);
+                     "usage: %s calibrate REFS -- TITLE PROGRAM\n"
+                     "       %s lost REFS DELAY -- TITLE PROGRAM\n"
+                     "       %s latency N NAME REFS TITLE PROGRAM [NAME REFS TITLE PROGRAM]...\n",
+                     argv[0], argv[0], argv[0]);
         return 2;
     }
-    const std::string mode = argv[1];
     display = XOpenDisplay(nullptr);
     int event, error, major, minor;
     if (!display || !XTestQueryExtension(display, &event, &error, &major, &minor)) {
         std::fprintf(stderr, "keybench: no display with XTest\n");
         return 1;
     }
-    start(argv[dashes + 1], argv + dashes + 2);
-    int result = 2;
-    if (mode == "calibrate" && dashes == 3)
-        result = calibrate(argv[2]);
-    else if (mode == "lost" && dashes == 4)
-        result = lost(load(argv[2]), std::atof(argv[3]));
-    else if (mode == "latency" && dashes == 4)
-        result = latency(load(argv[2]), std::atoi(argv[3]));
-    stop();
+    int result = 0;
+    if (many) {
+        std::vector<Timed> all;
+        for (int i = 3; i + 3 < argc; i += 4) {
+            Timed timed;
+            timed.name = argv[i];
+            timed.refs = load(argv[i + 1]);
+            timed.title = argv[i + 2];
+            timed.path = argv[i + 3];
+            all.push_back(timed);
+        }
+        result = latency(std::atoi(argv[2]), all);
+    } else {
+        const Program program = start(argv[argc - 2], argv[argc - 1]);
+        lookAt(program);
+        if (mode == "calibrate")
+            result = calibrate(argv[2]);
+        else
+            result = lost(load(argv[2]), std::atof(argv[3]));
+        stop(program);
+    }
     XCloseDisplay(display);
     return result;
 }

@@ -178,12 +178,14 @@ if keyboard_file and os.path.exists(keyboard_file):
     poll_us = statistics.median(p for v in polls.values() for p in v) * 1000 if polls else float("nan")
     out.append("\n## Keyboard\n")
     out.append(f"Real X key events (XTest) into each program under the same Xvfb, {key_rounds} "
-               "interleaved rounds, each program started afresh with empty settings for every "
-               "measurement and given the keyboard focus. The floor is a bare Xlib window that "
-               "draws the typed text (`bench/keyfloor.cpp`).\n")
+               "interleaved rounds, each program started afresh with empty settings and given "
+               "the keyboard focus. The floor is a bare Xlib window that draws the typed text "
+               "(`bench/keyfloor.cpp`).\n")
     out.append("Key to display: one press of 1 until the pixels of the program's display change "
                f"(the display polled with XGetImage; one poll takes {poll_us:.0f} µs), then "
-               f"BackSpace; median and range over {presses} presses. Keys lost: 1 typed ten times "
+               "BackSpace; all programs run at once and take turns press by press, so that each "
+               "meets the same load of the machine; median and range over "
+               f"{presses} presses. Keys lost: 1 typed ten times "
                "with the given delay between keys; the ones the display shows at the end are found "
                "by comparing its pixels with its looks after 0 to 10 ones typed slowly; median "
                "(range) over the rounds, ? for a look that matches none.\n")

@@ -135,6 +135,9 @@ void KeyboardLayer::press(QAbstractButton *key)
     key->click();
     if (!guard)
         return;
+    // The typist watches the display: what the key did goes on the screen
+    // now, before the key's pressed look is painted, which takes as long.
+    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
     // click() leaves the key up: show it pressed for a moment, counted
     // afresh from the latest press.
     for (auto it = releaseTimers.begin(); it != releaseTimers.end(); ++it) {
