@@ -167,6 +167,16 @@ void TestKeyboard::backspaceLeavesOtherNumbersAlone()
     QCOMPARE(displayText(window.get()), QStringLiteral("34"));
     pressKeys(window.get(), QStringLiteral("Return"));
     QCOMPARE(tableText(table), QStringLiteral("12, +, 34; 46; 34"));
+
+    // A text that never became a number is typed on when taken back, by
+    // digits and Backspace alike.
+    pressKeys(window.get(), QStringLiteral("Ctrl+A 1 X + 2 Return"));
+    QCOMPARE(tableText(table), QStringLiteral("1E, +, 2; 2"));
+    clickCell(table, 0, 0);
+    QCOMPARE(displayText(window.get()), QStringLiteral("1E"));
+    pressKeys(window.get(), QStringLiteral("Backspace"));
+    QCOMPARE(displayText(window.get()), QStringLiteral("1"));
+    QCOMPARE(tableText(table), QStringLiteral("1E, +, 2; 2"));
 }
 
 void TestKeyboard::clearAllEveryTime()
