@@ -433,7 +433,7 @@ void TestKeyboard::keysActWhereverTheFocusIs_data()
     QTest::addColumn<QString>("focus");
     QTest::newRow("a key") << "key";
     QTest::newRow("the history table") << "table";
-    QTest::newRow("the display line, enabled and read-only") << "display";
+    QTest::newRow("the display line") << "display";
 }
 
 void TestKeyboard::keysActWhereverTheFocusIs()
@@ -446,14 +446,14 @@ void TestKeyboard::keysActWhereverTheFocusIs()
     } else if (focus == QLatin1String("table")) {
         table->setFocus();
     } else {
-        // As a screen reader needs it: a line that takes the focus, not typing.
+        // A read-only line that takes the focus, for screen readers.
         auto *display = window->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
-        display->setEnabled(true);
-        display->setReadOnly(true);
+        QVERIFY(display->isReadOnly());
         display->setFocus();
     }
     QWidget *focused = QApplication::focusWidget();
     QVERIFY(focused);
+    QVERIFY(focused != window.get());
 
     pressKeys(window.get(), QStringLiteral("2 Backspace 3 + 4 Return Up Up Escape 5 = Up Delete 6 Enter"));
     QCOMPARE(tableText(table), QStringLiteral("13, +, 4; 17; 5; 6"));

@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,16 +20,6 @@ namespace {
 
 // As long as Qt's own press animation.
 constexpr int PressedLookMs = 100;
-
-QKeySequence typedKeys(const QKeyEvent *event, Qt::KeyboardModifiers ignored)
-{
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~ignored;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    return QKeySequence(QKeyCombination(modifiers, Qt::Key(event->key())));
-#else
-    return QKeySequence(event->key() | int(modifiers));
-#endif
-}
 
 } // namespace
 
@@ -61,9 +50,6 @@ KeyboardLayer::KeyboardLayer(QMainWindow *window, QTableWidget *table)
     const auto keys = window->findChildren<QAbstractButton *>();
     for (QAbstractButton *key : keys)
         key->installEventFilter(this);
-    const auto lines = window->findChildren<QLineEdit *>();
-    for (QLineEdit *line : lines)
-        line->installEventFilter(this);
     window->menuBar()->installEventFilter(this);
 }
 
@@ -76,7 +62,6 @@ void KeyboardLayer::addKey(const QKeySequence &keys, QObject *receiver, const ch
 {
     auto *shortcut = new QShortcut(keys, window);
     connect(shortcut, SIGNAL(activated()), receiver, slot);
-    ownKeys << keys;
 }
 
 bool KeyboardLayer::eventFilter(QObject *watched, QEvent *event)
@@ -91,12 +76,6 @@ bool KeyboardLayer::eventFilter(QObject *watched, QEvent *event)
             press(key);
             return true;
         }
-    } else if (event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit *>(watched)) {
-        // A focused line edit, even a read-only one, claims keys such as
-        // Ctrl+A (select all) for itself; the calculator's keys win. Left
-        // unaccepted, the key goes on to the shortcuts.
-        if (isWindowKey(static_cast<QKeyEvent *>(event)))
-            return true;
     } else if (event->type() == QEvent::ShortcutOverride && watched == window->menuBar()) {
         // While the menu bar is highlighted (after F10 and Escape), the
         // arrows and Return move in it and open its menu.
@@ -106,17 +85,6 @@ bool KeyboardLayer::eventFilter(QObject *watched, QEvent *event)
             event->accept();
     }
     return QObject::eventFilter(watched, event);
-}
-
-bool KeyboardLayer::isWindowKey(const QKeyEvent *event) const
-{
-    // Qt answers a key of the numeric keypad with the plain key's shortcut.
-    for (Qt::KeyboardModifiers ignored : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
-        const QKeySequence typed = typedKeys(event, ignored);
-        if (ownKeys.contains(typed) || keyAnswering(typed))
-            return true;
-    }
-    return false;
 }
 
 QAbstractButton *KeyboardLayer::keyAnswering(const QKeySequence &keys) const

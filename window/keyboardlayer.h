@@ -10,7 +10,6 @@
 #include <QPointer>
 
 class QAbstractButton;
-class QKeyEvent;
 class QMainWindow;
 class QTableWidget;
 class QTableWidgetItem;
@@ -23,7 +22,7 @@ class QTableWidgetItem;
 // Backspace erases the last typed character, F10 and Alt+V open the View
 // menu, Up and Down take the numbers of the history back one by one, and
 // Tab leaves the history table. All of them act whichever widget of the
-// window has the focus.
+// window has the focus (the display line lets them through, DisplayKeyFilter).
 class KeyboardLayer : public QObject
 {
     Q_OBJECT
@@ -53,12 +52,10 @@ private:
     void addKey(const QKeySequence &keys, QObject *receiver, const char *slot);
     void press(QAbstractButton *key);
     QAbstractButton *keyAnswering(const QKeySequence &keys) const;
-    bool isWindowKey(const QKeyEvent *event) const;
     void step(int direction);
 
     QMainWindow *window;
     QTableWidget *table;
-    QList<QKeySequence> ownKeys;
     // Keys showing their pressed look, each with the timer that ends it.
     QHash<int, QPointer<QAbstractButton>> releaseTimers;
     // The history cell that Up and Down go on from; none until a number is
