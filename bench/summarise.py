@@ -142,6 +142,79 @@ if tape_file and os.path.exists(tape_file):
         out.append(f"\nThe full-precision text of one number (mixed magnitudes): "
                    f"{b['real_time'] / 12:.0f} ns.")
 
+keyboard_file = os.environ.get("KORVANE_BENCH_KEYBOARD")
+if keyboard_file and os.path.exists(keyboard_file):
+    delays = (0, 5, 10, 20, 50, 100)
+    latency, polls, cpu, shown, names = {}, {}, {}, {}, []
+    for line in open(keyboard_file):
+        parts = line.split()
+        if len(parts) > 2 and parts[1] not in names:
+            names.append(parts[1])
+        if len(parts) == 4 and parts[2] == "latency":
+            latency.setdefault(parts[1], []).append(float(parts[3]))
+        elif len(parts) == 5 and parts[2] == "latency" and parts[3] == "poll":
+            polls.setdefault(parts[1], []).append(float(parts[4]))
+        elif len(parts) == 5 and parts[2] == "latency" and parts[3] == "cpu":
+            cpu.setdefault(parts[1], []).append(float(parts[4]))
+        elif len(parts) == 5 and parts[2] == "lost":
+            shown.setdefault(parts[1], {}).setdefault(int(parts[3]), []).append(int(parts[4]))
+
+    def lost_cell(name, delay):
+        seen = shown.get(name, {}).get(delay, [])
+        if not seen:
+            return "–"
+        lost = sorted(10 - k for k in seen if k >= 0)
+        unknown = sum(1 for k in seen if k < 0)
+        text = ""
+        if lost:
+            text = f"{statistics.median(lost):g}" if lost[0] == lost[-1] else \
+                f"{statistics.median(lost):g} ({lost[0]}–{lost[-1]})"
+        if unknown:
+            text += f"{' ' if text else ''}{unknown}× ?"
+        return text
+
+    key_rounds = os.environ.get("KORVANE_BENCH_KEY_ROUNDS", "?")
+    presses = max((len(v) for v in latency.values()), default=0)
+    poll_us = statistics.median(p for v in polls.values() for p in v) * 1000 if polls else float("nan")
+    out.append("\n## Keyboard\n")
+    out.append(f"Real X key events (XTest) into each program under the same Xvfb, {key_rounds} "
+               "interleaved rounds, each program started afresh with empty settings and given "
+               "the keyboard focus. The floor is a bare Xlib window that draws the typed text "
+               "(`bench/keyfloor.cpp`).\n")
+    out.append("Key to display: one press of 1 until the pixels of the program's display change "
+               f"(the display polled with XGetImage; one poll takes {poll_us:.0f} µs), then "
+               "BackSpace; all programs run at once and take turns press by press, so that each "
+               "meets the same load of the machine; median and range over "
+               f"{presses} presses. Keys lost: 1 typed ten times "
+               "with the given delay between keys; the ones the display shows at the end are found "
+               "by comparing its pixels with its looks after 0 to 10 ones typed slowly; median "
+               "(range) over the rounds, ? for a look that matches none.\n")
+    out.append("CPU per key: the CPU time the program used (all its threads, from "
+               "`/proc/PID/task/*/schedstat`) per timed press with its BackSpace, median over "
+               "the rounds; unlike the time to the display it does not depend on what else the "
+               "machine is doing.\n")
+    out.append("| program | key to display, median (ms) | range (ms) | CPU per key (ms) | "
+               + " | ".join(f"lost at {d} ms" for d in delays) + " |")
+    out.append("|---|---|---|---|" + "---|" * len(delays))
+    for name in names:
+        times = sorted(t for t in latency.get(name, []) if t >= 0)
+        timeouts = sum(1 for t in latency.get(name, []) if t < 0)
+        median = f"{statistics.median(times):.2f}" if times else "–"
+        spread = f"{times[0]:.2f}–{times[-1]:.2f}" if times else "–"
+        if timeouts:
+            spread += f", {timeouts} without a change in 2 s"
+        work = f"{statistics.median(cpu[name]):.2f}" if cpu.get(name) else "–"
+        out.append(f"| {name} | {median} | {spread} | {work} | "
+                   + " | ".join(lost_cell(name, d) for d in delays) + " |")
+    ours = shown.get("KorvaneCalc", {})
+    if ours:
+        none_lost = all(k == 10 for d in delays for k in ours.get(d, [-1]))
+        targets.append(("no key lost at any delay", none_lost))
+    peers = [statistics.median(v) for n, v in latency.items() if n not in ("KorvaneCalc", "floor") and v]
+    if latency.get("KorvaneCalc") and peers and all(t >= 0 for t in latency["KorvaneCalc"]):
+        targets.append(("key to display at or below the best peer",
+                        statistics.median(latency["KorvaneCalc"]) <= min(peers)))
+
 out.append("\n## Targets\n")
 out.append("| target | met |")
 out.append("|---|---|")

@@ -11,6 +11,8 @@
 #include <QtWidgets>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -316,7 +318,9 @@ void TestAccessibility::keysActWithTheFocusOnTheDisplay_data()
     QTest::newRow("point and exponent mark") << "1 . 5 X 2" << "1.5E2" << "";
     QTest::newRow("clear entry, Ctrl+X") << "4 2 Ctrl+X 7" << "7" << "";
     QTest::newRow("clear all, Ctrl+A") << "2 + 3 Enter Ctrl+A 9" << "9" << "";
-    QTest::newRow("editing keys change nothing") << "4 2 Backspace Home Left Delete End Right" << "42" << "";
+    QTest::newRow("the line's moving keys change nothing") << "4 2 Home Left End Right" << "42" << "";
+    QTest::newRow("Backspace erases, as with the focus elsewhere") << "4 2 Backspace" << "4" << "";
+    QTest::newRow("Delete clears the entry, as with the focus elsewhere") << "4 2 Delete 7" << "7" << "";
     QTest::newRow("letters are not typed") << "5 K Z Space" << "5" << "";
 }
 
@@ -357,12 +361,23 @@ void TestAccessibility::windowShortcutsWinOverTheDisplay()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto *shortcut = new QShortcut(QKeySequence(key), &window);
-    QSignalSpy activated(shortcut, SIGNAL(activated()));
-    QSignalSpy ambiguous(shortcut, SIGNAL(activatedAmbiguously()));
+    // Where the keyboard has a shortcut of its own on the key (Backspace,
+    // Delete, Up, Down), the two are ambiguous and Qt tells one of them.
+    std::vector<std::unique_ptr<QSignalSpy>> told;
+    const auto shortcuts = window.findChildren<QShortcut *>();
+    for (QShortcut *onKey : shortcuts) {
+        if (onKey->key() != shortcut->key())
+            continue;
+        told.push_back(std::make_unique<QSignalSpy>(onKey, SIGNAL(activated())));
+        told.push_back(std::make_unique<QSignalSpy>(onKey, SIGNAL(activatedAmbiguously())));
+    }
     TestSupport::clickKeys(&window, QStringLiteral("4 2"));
     displayOf(&window)->setFocus();
     typeOnFocus(&window, key);
-    QCOMPARE(activated.count() + ambiguous.count(), 1);
+    int count = 0;
+    for (const auto &spy : told)
+        count += spy->count();
+    QCOMPARE(count, 1);
     QCOMPARE(TestSupport::displayText(&window), QStringLiteral("42"));
 }
 

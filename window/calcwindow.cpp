@@ -7,6 +7,7 @@
 #include "calcwindowform.h"
 #include "displaykeyfilter.h"
 #include "historyaccessible.h"
+#include "keyboardlayer.h"
 #include "readabledisplay.h"
 #include "readablehistory.h"
 #include "resultannouncer.h"
@@ -59,6 +60,8 @@ CalcWindow::CalcWindow(QWidget *parent)
     // For tired eyes: the display line in full contrast and large, the history readable.
     new ReadableDisplay(ui->lineEdit);
     new ReadableHistory(ui->tableWidget);
+    // Keys that click at once, and the keys beyond the keypad's.
+    new KeyboardLayer(this, ui->tableWidget);
 }
 
 CalcWindow::~CalcWindow()

@@ -13,11 +13,14 @@
 //   window/calcwindow.cpp        construction order, destruction, retranslation
 //   window/calcwindowkeypad.cpp  digit, operation, "=" and clear keys
 //   window/calcwindowmenu.cpp    View menu, view modes, "?" key, help and about boxes
-//   engine/calcwindowslots.cpp   number entry and evaluation with the history
+//   engine/calcwindowslots.cpp   number entry and evaluation with the history;
+//                                backspace(), Backspace's erasing of the entry
 //   app/calcwindowsettings.cpp   view mode restored at start, values saved at the end
 //   window/tapeclipboard.cpp     copy, paste and Save Tape As (TapeClipboard); it
 //                                reads displayedNumber() and pastes through
 //                                enterNumber(CalcNumber), both in calcwindowslots.cpp
+//   window/keyboardlayer.cpp     keys that click at once, and the keys beyond the
+//                                keypad's shortcuts (KeyboardLayer, made last)
 //
 // Made at the end of the constructor, for screen readers and tired eyes:
 // AccessibleNames (spoken names), HistoryAccessible (the history's
@@ -62,6 +65,7 @@ private slots:
     void clearTable();
     void clearCurNumber();
     void enterNumber(CalcNumber number);
+    void backspace();
     void hideOps(bool hide);
     void help();
     void aboutCalc();
