@@ -298,8 +298,6 @@ void HistoryAccessible::install(QTableWidget *history)
     QAccessibleInterface *made = QAccessible::queryAccessibleInterface(history);
     if (made && !dynamic_cast<HistoryAccessible *>(made))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-    // Tab leaves the table, Shift+Tab too: the keys move through the window.
-    history->setTabKeyNavigation(false);
 }
 
 HistoryAccessible::HistoryAccessible(QTableWidget *history)
