@@ -25,7 +25,8 @@ def median_ratio(name, base, field):
 
 
 out = []
-out.append("<!--\nSPDX-FileCopyrightText: 2026 Korvane\nSPDX-License-Identifier: GPL-3.0-or-later\n-->\n")
+# The tags are split so that licence tools read only this file's own header.
+out.append("<!--\nSPDX-" "FileCopyrightText: 2026 Korvane\nSPDX-" "License-Identifier: GPL-3.0-or-later\n-->\n")
 out.append("# Performance\n")
 out.append(f"Measured on {machine}, under Xvfb with software rendering, "
            f"{rounds} interleaved rounds. Reproduce with `make bench`.\n")
