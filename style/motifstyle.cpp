@@ -33,60 +33,49 @@ constexpr int ItemCheckSpace = 16;
 // shorter on Qt 6 and sits up to a pixel higher. The look's sizes and text
 // positions are those of the Qt 5 style: the helpers below say what Qt 6
 // lacks, and are zero on Qt 5.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-int qt5LineHeight(const QFontMetricsF &exact)
+using LineMetrics = MotifStyle::LineMetrics;
+
+int qt5LineHeight(const LineMetrics &line)
 {
-    return qCeil(exact.ascent()) + qCeil(exact.descent());
+    return qCeil(line.ascent) + qCeil(line.descent);
 }
 
 // Widgets size a text line either by QFontMetrics::height() (the line
 // edit, menus) or by the height of a laid-out line (buttons, the menu bar,
 // headers); the shortfall of each against Qt 5:
-int shortfallOfHeight(const QFont &font)
+int shortfallOfHeight(const LineMetrics &line)
 {
-    return qMax(0, qt5LineHeight(QFontMetricsF(font)) - QFontMetrics(font).height());
+    return qMax(0, qt5LineHeight(line) - line.height);
 }
 
-int shortfallOfLine(const QFont &font)
+int shortfallOfLine(const LineMetrics &line)
 {
-    const QFontMetricsF exact(font);
-    return qMax(0, qt5LineHeight(exact) - qCeil(exact.height()));
+    return qMax(0, qt5LineHeight(line) - qCeil(line.ascent + line.descent));
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 // How far below Qt 6's baseline Qt 5 puts a line aligned in a box `height`
 // high. Item views centre the laid-out line on whole pixels, QPainter's text
 // on fractions of one.
-int baselineShift(const QFont &font, int height, Qt::Alignment alignment, bool wholePixels)
+int baselineShift(const LineMetrics &line, int height, Qt::Alignment alignment, bool wholePixels)
 {
-    const QFontMetricsF exact(font);
-    const qreal ascent = exact.ascent();
-    const int ascent5 = qCeil(ascent);
+    const int ascent5 = qCeil(line.ascent);
     qreal qt5 = ascent5;
-    qreal qt6 = ascent;
+    qreal qt6 = line.ascent;
     if (alignment & Qt::AlignBottom) {
-        qt5 = height - qCeil(exact.descent());
-        qt6 = height - exact.descent();
+        qt5 = height - qCeil(line.descent);
+        qt6 = height - line.descent;
     } else if (alignment & Qt::AlignVCenter) {
-        const int line5 = qt5LineHeight(exact);
+        const int line5 = qt5LineHeight(line);
         if (wholePixels) {
             qt5 = (height - line5) / 2 + ascent5;
-            qt6 = (height - qRound(exact.height())) / 2 + ascent;
+            qt6 = (height - qRound(line.ascent + line.descent)) / 2 + line.ascent;
         } else {
             qt5 = (height - line5) / 2.0 + ascent5;
-            qt6 = (height - exact.height()) / 2.0 + ascent;
+            qt6 = (height - (line.ascent + line.descent)) / 2.0 + line.ascent;
         }
     }
     return qFloor(qt5 + 0.5) - qFloor(qt6 + 0.5);
-}
-#else
-int shortfallOfHeight(const QFont &)
-{
-    return 0;
-}
-
-int shortfallOfLine(const QFont &)
-{
-    return 0;
 }
 #endif
 
@@ -111,6 +100,22 @@ MotifStyle::MotifStyle()
 MotifStyle::~MotifStyle()
 {
     delete focusFrame;
+}
+
+// On Qt 5 every shortfall and shift is zero: the metrics stay zero there.
+const MotifStyle::LineMetrics &MotifStyle::lineMetrics(const QFont &font) const
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    if (!metricsKnown || !(font == metricsFont)) {
+        const QFontMetricsF exact(font);
+        metrics = {exact.ascent(), exact.descent(), QFontMetrics(font).height()};
+        metricsFont = font;
+        metricsKnown = true;
+    }
+#else
+    Q_UNUSED(font);
+#endif
+    return metrics;
 }
 
 void MotifStyle::polish(QPalette &palette)
@@ -397,15 +402,15 @@ void MotifStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, c
                               const QString &text, QPalette::ColorRole textRole) const
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    const int shift = baselineShift(painter->font(), rect.height(), Qt::Alignment(flags), false);
+    const int shift = baselineShift(lineMetrics(painter->font()), rect.height(), Qt::Alignment(flags), false);
     QCommonStyle::drawItemText(painter, rect.translated(0, shift), flags, palette, enabled, text, textRole);
 #else
     QCommonStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
 #endif
 }
 
-// On Qt 6 a cell's text is drawn apart from its background, a pixel lower
-// where Qt 5 would put it there. False where nothing needs to move.
+// On Qt 6 a cell's text goes where Qt 5 puts it, often a pixel lower than
+// Qt 6 would. False where nothing needs to move.
 bool MotifStyle::drawViewItemText(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
@@ -413,21 +418,28 @@ bool MotifStyle::drawViewItemText(const QStyleOption *option, QPainter *painter,
     if (!item || item->text.isEmpty()
         || (item->features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)))
         return false;
-    const QRect textRect = proxy()->subElementRect(SE_ItemViewItemText, item, widget);
-    const int shift = baselineShift(item->font, textRect.height(), item->displayAlignment, true);
+    // Without a decoration the text spans the cell's height.
+    const int shift = baselineShift(lineMetrics(item->font), item->rect.height(), item->displayAlignment, true);
     if (shift == 0)
         return false;
-    QStyleOptionViewItem cell = *item;
-    cell.text.clear();
-    QCommonStyle::drawControl(CE_ItemViewItem, &cell, painter, widget);
-
     QStyleOptionViewItem text = *item;
-    if (item->state & State_Selected) {
-        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            text.palette.setColor(group, QPalette::Text, item->palette.color(group, QPalette::HighlightedText));
+    // A plain cell is its text alone (the view has filled the base): moved
+    // whole. A selected, focused or filled one gets its cell drawn first.
+    const bool plain = !(item->state & (State_Selected | State_HasFocus))
+                       && item->backgroundBrush.style() == Qt::NoBrush
+                       && !(item->features & QStyleOptionViewItem::Alternate);
+    if (!plain) {
+        QStyleOptionViewItem cell = *item;
+        cell.text.clear();
+        QCommonStyle::drawControl(CE_ItemViewItem, &cell, painter, widget);
+        if (item->state & State_Selected) {
+            for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                text.palette.setColor(group, QPalette::Text, item->palette.color(group, QPalette::HighlightedText));
+        }
+        text.state &= ~(State_Selected | State_HasFocus);
+        text.backgroundBrush = Qt::NoBrush;
+        text.features &= ~QStyleOptionViewItem::Alternate;
     }
-    text.state &= ~(State_Selected | State_HasFocus);
-    text.backgroundBrush = Qt::NoBrush;
     text.rect.translate(0, shift);
     QCommonStyle::drawControl(CE_ItemViewItem, &text, painter, widget);
     return true;
@@ -629,7 +641,7 @@ QSize MotifStyle::sizeFromContents(ContentsType type, const QStyleOption *option
             // One pixel taller than the common style's button.
             size.rheight() += 1;
             if (!button->text.isEmpty())
-                size.rheight() += shortfallOfLine(fontOf(widget));
+                size.rheight() += shortfallOfLine(lineMetrics(fontOf(widget)));
         }
         break;
     case CT_MenuItem:
@@ -640,7 +652,7 @@ QSize MotifStyle::sizeFromContents(ContentsType type, const QStyleOption *option
             }
             int w = contentsSize.width();
             int h = contentsSize.height();
-            h = qMax(h, item->fontMetrics.height()) + shortfallOfHeight(fontOf(widget)) + 2 * ItemVMargin
+            h = qMax(h, item->fontMetrics.height()) + shortfallOfHeight(lineMetrics(fontOf(widget))) + 2 * ItemVMargin
                 + 2 * ItemFrame;
             if (item->text.contains(QLatin1Char('\t')))
                 w += ItemTabSpacing;
@@ -653,13 +665,13 @@ QSize MotifStyle::sizeFromContents(ContentsType type, const QStyleOption *option
         break;
     case CT_MenuBarItem:
         if (!size.isEmpty())
-            size += QSize(16, 6 + shortfallOfLine(fontOf(widget)));
+            size += QSize(16, 6 + shortfallOfLine(lineMetrics(fontOf(widget))));
         break;
     case CT_LineEdit:
-        size.rheight() += shortfallOfHeight(fontOf(widget));
+        size.rheight() += shortfallOfHeight(lineMetrics(fontOf(widget)));
         break;
     case CT_HeaderSection:
-        size.rheight() += shortfallOfLine(fontOf(widget));
+        size.rheight() += shortfallOfLine(lineMetrics(fontOf(widget)));
         break;
     default:
         break;

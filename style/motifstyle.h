@@ -13,6 +13,7 @@
 // QCommonStyle. On Qt 5 the plug-in itself stays in use (see motiflook.h).
 
 #include <QCommonStyle>
+#include <QFont>
 #include <QPointer>
 
 class QFocusFrame;
@@ -49,6 +50,14 @@ public:
     int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
                   QStyleHintReturn *returnData = nullptr) const override;
 
+    // What the sizes and text positions need of a font's line (see the .cpp).
+    struct LineMetrics
+    {
+        qreal ascent = 0;
+        qreal descent = 0;
+        int height = 0;
+    };
+
 protected:
     bool event(QEvent *event) override;
 
@@ -58,8 +67,15 @@ private:
     bool drawViewItemText(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
     void drawScrollBar(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const;
 
+    const LineMetrics &lineMetrics(const QFont &font) const;
+
     // Motif marks the widget with the keyboard focus by a frame around it.
     QPointer<QFocusFrame> focusFrame;
+    // The metrics of the last font asked about: widgets ask for the same
+    // few fonts over and over.
+    mutable QFont metricsFont;
+    mutable LineMetrics metrics;
+    mutable bool metricsKnown = false;
 };
 
 #endif // MOTIFSTYLE_H
