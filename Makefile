@@ -7,6 +7,7 @@ ASAN_BUILD   ?= build-asan
 FUZZ_BUILD   ?= build-fuzz
 BENCH_BUILD  ?= build-bench
 QT6_BUILD    ?= build-qt6
+QT6_BENCH_BUILD ?= build-bench-qt6
 JOBS         ?= $(shell nproc)
 FUZZ_SECONDS ?= 20
 CTEST         = ctest --output-on-failure -j $(JOBS)
@@ -82,7 +83,9 @@ fuzz: test-fuzz
 bench: deps-bench
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKORVANE_BENCH=ON -DKORVANE_TESTS=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
-	bench/run $(BENCH_BUILD)
+	cmake -S . -B $(QT6_BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKORVANE_BENCH=ON -DKORVANE_TESTS=OFF -DKORVANE_QT=6
+	cmake --build $(QT6_BENCH_BUILD) -j $(JOBS)
+	bench/run $(BENCH_BUILD) $(QT6_BENCH_BUILD)
 
 screenshots: deps-test build
 	scripts/screenshots docs $(BUILD)/KorvaneCalc
@@ -106,4 +109,4 @@ install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(QT6_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(QT6_BUILD) $(QT6_BENCH_BUILD)

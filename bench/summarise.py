@@ -8,6 +8,8 @@ import statistics
 import sys
 
 startup_file, clicks_file, machine, rounds = sys.argv[1:5]
+# Optional: bench_clicks' JSON of a Qt 6 build, and its Qt version.
+qt6_clicks_file, qt6_version = (sys.argv[5:7] + [None, None])[:2]
 
 runs = {}
 for line in open(startup_file):
@@ -42,6 +44,8 @@ out.append("The floor is a plain Qt 5 main window with the same widgets, the Mot
 out.append("| program | time to window (ms) | × floor | RSS (MiB) | × floor | × galculator |")
 out.append("|---|---|---|---|---|---|")
 for name in runs:
+    if name.endswith("-qt6"):
+        continue  # in the Qt 6 section
     ms = statistics.median(v[0] for v in runs[name].values())
     rss = statistics.median(v[1] for v in runs[name].values())
     out.append(f"| {name} | {ms:.0f} | {median_ratio(name, 'floor', 0):.2f} | {rss:.1f} | "
@@ -62,7 +66,7 @@ if "galculator" in runs:
 bench = json.load(open(clicks_file))["benchmarks"]
 
 
-def find(name, aggregate="median"):
+def find(name, aggregate="median", bench=bench):
     for b in bench:
         if b.get("run_name", b["name"]) == name and b.get("aggregate_name", aggregate) == aggregate:
             return b
@@ -72,7 +76,7 @@ def find(name, aggregate="median"):
 out.append("\n## Per click\n")
 out.append("One step (a digit and an operation clicked through the buttons' "
            "signals, then the event loop paints) with the window shown "
-           "offscreen, at each length of the history; median of 5 repetitions "
+           "offscreen in the Motif look, at each length of the history; median of 5 repetitions "
            "of 400 steps.\n")
 out.append("| rows in the history | µs per step | × 100 rows |")
 out.append("|---|---|---|")
@@ -112,6 +116,52 @@ if m:
                "that length reuses it (`tst_randomclicks` checks that a second tape leaves "
                "the heap where the first left it).")
     targets.append(("≤ 1 KiB per history row", m["bytes_per_row"] <= 1024))
+
+
+
+def qt6_section():
+    """Qt 6 with the program's own Motif style beside Qt 5 with the plug-in."""
+    qt6 = json.load(open(qt6_clicks_file))["benchmarks"]
+    lines = ["\n## Qt 6\n",
+             f"The same program built on Qt {qt6_version} with its own Motif style "
+             "(`style/`), beside the Qt 5 build above with the Motif plug-in. Its "
+             "program and floor ran in the same interleaved start-up rounds; the "
+             "ratios are medians of the per-round ratios to the Qt 5 build.\n",
+             "| program | Qt 5 (ms) | Qt 6 (ms) | Qt 6 ÷ Qt 5 | Qt 5 RSS (MiB) | Qt 6 RSS (MiB) | Qt 6 ÷ Qt 5 |",
+             "|---|---|---|---|---|---|---|"]
+    for name in ("KorvaneCalc", "floor"):
+        if name not in runs or f"{name}-qt6" not in runs:
+            continue
+        med = [statistics.median(v[f] for v in runs[n].values()) for n in (name, f"{name}-qt6") for f in (0, 1)]
+        lines.append(f"| {name} | {med[0]:.0f} | {med[2]:.0f} | {median_ratio(name + '-qt6', name, 0):.2f} | "
+                     f"{med[1]:.1f} | {med[3]:.1f} | {median_ratio(name + '-qt6', name, 1):.2f} |")
+    lines += ["\nPer click, as above (µs per step, median of 5 repetitions of 400 steps):\n",
+              "| rows in the history | Qt 5 | Qt 6 | Qt 6 ÷ Qt 5 |", "|---|---|---|---|"]
+    slower = []
+    for rows in (100, 1000, 10000, 100000):
+        name = f"clickStep/{rows}/iterations:400/repeats:5"
+        b5, b6 = find(name), find(name, bench=qt6)
+        if b5 and b6:
+            ratio = b6["real_time"] / b5["real_time"]
+            slower.append(ratio > 1.0)
+            lines.append(f"| {rows} | {b5['real_time']:.1f} | {b6['real_time']:.1f} | {ratio:.2f} |")
+    lines += ["\n| engine function, memory | Qt 5 | Qt 6 |", "|---|---|---|"]
+    for name, label, per in (("toStringAt/19", "toString, 19 digits (ns per call)", 12),
+                             ("toStringAt/9", "toString, 9 digits (ns per call)", 12),
+                             ("applyKey", "applyKey (ns per call)", 10)):
+        pair = [next((x for x in b if x["name"] == name), None) for b in (bench, qt6)]
+        if all(pair):
+            lines.append(f"| {label} | {pair[0]['real_time'] / per:.0f} | {pair[1]['real_time'] / per:.0f} |")
+    pair = [next((x for x in b if x["name"].startswith("memoryPerRow")), None) for b in (bench, qt6)]
+    if all(pair):
+        lines.append(f"| heap per history row (bytes) | {pair[0]['bytes_per_row']:.0f} | {pair[1]['bytes_per_row']:.0f} |")
+    if slower:
+        targets.append(("Qt 6 with its style no slower per click than Qt 5 with the plug-in", not any(slower)))
+    return lines
+
+
+if qt6_clicks_file:
+    out += qt6_section()
 
 out.append("\n## Targets\n")
 out.append("| target | met |")
