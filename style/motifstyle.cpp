@@ -9,7 +9,6 @@
 #include <QFocusFrame>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPolygon>
 #include <QStyleOption>
 #include <QtMath>
 #include <qdrawutil.h>
@@ -20,13 +19,12 @@ namespace {
 constexpr int Bevel = 2;
 
 // Menu items: the raised frame of the item under the mouse, the margins
-// around the text, the gap before the shortcut and the arrow of a submenu.
+// around the text, and the room the plug-in adds to an item with a shortcut
+// (measured: its menus are that much wider than text and shortcut).
 constexpr int ItemFrame = 2;
 constexpr int ItemHMargin = 3;
 constexpr int ItemVMargin = 2;
-constexpr int ItemTabSpacing = 36;
-constexpr int ItemArrowHMargin = 6;
-constexpr int ItemCheckSpace = 16;
+constexpr int ItemShortcutRoom = 36;
 
 // Qt 6 takes a font's ascent and descent unrounded from its tables where
 // Qt 5 rounded each up to a whole pixel, so a line of text is often a pixel
@@ -176,22 +174,6 @@ int MotifStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, cons
     case PM_FocusFrameHMargin:
     case PM_FocusFrameVMargin:
         return Bevel;
-    case PM_SubMenuOverlap:
-        return -2;
-    case PM_SliderLength:
-        return 30;
-    case PM_SliderThickness:
-        return 16 + 4 * Bevel;
-    case PM_SplitterWidth:
-        return 10;
-    case PM_CheckBoxLabelSpacing:
-    case PM_RadioButtonLabelSpacing:
-        return 10;
-    case PM_ExclusiveIndicatorWidth:
-    case PM_ExclusiveIndicatorHeight:
-        return 13;
-    case PM_ProgressBarChunkWidth:
-        return 1;
     default:
         return QCommonStyle::pixelMetric(metric, option, widget);
     }
@@ -207,31 +189,19 @@ int MotifStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWid
     case SH_ScrollView_FrameOnlyAroundContents:
     case SH_DrawMenuBarSeparator:
     case SH_MessageBox_UseBorderForButtonSpacing:
-    case SH_ProgressDialog_CenterCancelButton:
-    case SH_Slider_SloppyKeyEvents:
         return 1;
     case SH_EtchDisabledText:
     case SH_MainWindow_SpaceBelowMenuBar:
     case SH_MenuBar_AltKeyNavigation:
     case SH_Menu_MouseTracking:
     case SH_MenuBar_MouseTracking:
-    case SH_ComboBox_ListMouseTracking:
     case SH_ItemView_ChangeHighlightOnFocus:
     case SH_Menu_AllowActiveAndDisabled:
-    case SH_Slider_StopMouseOverSlider:
-    case SH_PrintDialog_RightAlignButtons:
-    case SH_FontDialog_SelectAssociatedText:
-        return 0;
-    case SH_Menu_SubMenuPopupDelay:
-        return 96;
-    case SH_Menu_SubMenuSloppyCloseTimeout:
-        return 1000;
-    case SH_DialogButtonLayout:
-        return QDialogButtonBox::KdeLayout;
+    case SH_Slider_StopMouseOverSlider: // the scroll bars' too
     case SH_DialogButtonBox_ButtonsHaveIcons:
         return 0;
-    case SH_LineEdit_PasswordCharacter:
-        return '*';
+    case SH_DialogButtonLayout:
+        return QDialogButtonBox::KdeLayout;
     default:
         return QCommonStyle::styleHint(hint, option, widget, returnData);
     }
@@ -242,8 +212,7 @@ void MotifStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
 {
     switch (element) {
     case PE_PanelButtonCommand:
-    case PE_PanelButtonBevel:
-    case PE_PanelButtonTool: {
+    case PE_PanelButtonBevel: {
         const bool sunken = option->state & State_Sunken;
         const bool on = option->state & State_On;
         QBrush fill = option->palette.brush(QPalette::Button);
@@ -251,8 +220,7 @@ void MotifStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opt
             fill = option->palette.brush(QPalette::Mid);
         else if (on && (option->state & State_Enabled))
             fill = QBrush(option->palette.mid().color(), Qt::Dense4Pattern);
-        if ((option->state & (State_Enabled | State_On)) || !(option->state & State_AutoRaise))
-            shadePanel(painter, option->rect, option->palette, sunken || on, &fill);
+        shadePanel(painter, option->rect, option->palette, sunken || on, &fill);
         return;
     }
     case PE_FrameFocusRect:
@@ -386,7 +354,7 @@ void MotifStyle::drawControl(ControlElement element, const QStyleOption *option,
         }
         break;
     case CE_MenuItem:
-        drawMenuItem(option, painter, widget);
+        drawMenuItem(option, painter);
         return;
     case CE_ItemViewItem:
         if (drawViewItemText(option, painter, widget))
@@ -451,7 +419,8 @@ bool MotifStyle::drawViewItemText(const QStyleOption *option, QPainter *painter,
 #endif
 }
 
-void MotifStyle::drawMenuItem(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+// The View menu's items: text and shortcut; the item under the mouse raised.
+void MotifStyle::drawMenuItem(const QStyleOption *option, QPainter *painter) const
 {
     const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
     if (!item)
@@ -464,47 +433,29 @@ void MotifStyle::drawMenuItem(const QStyleOption *option, QPainter *painter, con
         return;
     }
     const bool enabled = item->state & State_Enabled;
-    const bool selected = (item->state & State_Selected) && enabled;
-    if (selected)
+    if ((item->state & State_Selected) && enabled)
         shadePanel(painter, r, pal, false, &pal.brush(QPalette::Button));
     else
         painter->fillRect(r, pal.brush(QPalette::Button));
 
-    const int checkColumn = qMax(item->maxIconWidth, item->menuHasCheckableItems ? ItemCheckSpace : 0);
-    const int x = r.x() + ItemFrame + ItemHMargin + checkColumn;
-    const int rightEdge = r.right() - ItemFrame - ItemHMargin
-                          - (item->menuItemType == QStyleOptionMenuItem::SubMenu ? ItemArrowHMargin + 10 : 0);
-    const QRect textRect(x, r.y() + ItemFrame + ItemVMargin, rightEdge - x + 1,
-                         r.height() - 2 * (ItemFrame + ItemVMargin));
+    const int inset = ItemFrame + ItemHMargin;
+    const QRect textRect = r.adjusted(inset, ItemFrame + ItemVMargin, -inset, -(ItemFrame + ItemVMargin));
     QString text = item->text;
     const int tab = text.indexOf(QLatin1Char('\t'));
-    const int flags = Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine;
-    painter->save();
-    painter->setPen(pal.color(enabled ? QPalette::Normal : QPalette::Disabled, QPalette::ButtonText));
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine;
     if (tab >= 0) {
         // Shortcuts start together, in a column as wide as the widest one.
-        QRect shortcutRect = textRect;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
         const int shortcutWidth = item->reservedShortcutWidth;
 #else
         const int shortcutWidth = item->tabWidth;
 #endif
-        shortcutRect.setLeft(r.right() + 1 - shortcutWidth - ItemFrame - ItemHMargin);
-        drawItemText(painter, shortcutRect, flags | Qt::AlignLeft, pal, enabled, text.mid(tab + 1),
-                     QPalette::ButtonText);
+        QRect shortcutRect = textRect;
+        shortcutRect.setLeft(r.right() + 1 - shortcutWidth - inset);
+        drawItemText(painter, shortcutRect, flags, pal, enabled, text.mid(tab + 1), QPalette::ButtonText);
         text.truncate(tab);
     }
-    drawItemText(painter, textRect, flags | Qt::AlignLeft, pal, enabled, text, QPalette::ButtonText);
-    painter->restore();
-    if (item->menuItemType == QStyleOptionMenuItem::SubMenu) {
-        QStyleOption arrow = *item;
-        const int dim = (r.height() - 4) / 2;
-        arrow.rect = QRect(r.right() - ItemFrame - ItemArrowHMargin - dim, r.y() + (r.height() - dim) / 2, dim, dim);
-        if (selected)
-            arrow.state |= State_Sunken;
-        drawArrow(PE_IndicatorArrowRight, &arrow, painter);
-    }
-    Q_UNUSED(widget);
+    drawItemText(painter, textRect, flags, pal, enabled, text, QPalette::ButtonText);
 }
 
 void MotifStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
@@ -650,20 +601,16 @@ QSize MotifStyle::sizeFromContents(ContentsType type, const QStyleOption *option
                 size = QSize(10, ItemFrame);
                 break;
             }
-            int w = contentsSize.width();
-            int h = contentsSize.height();
-            h = qMax(h, item->fontMetrics.height()) + shortfallOfHeight(lineMetrics(fontOf(widget))) + 2 * ItemVMargin
-                + 2 * ItemFrame;
+            int w = contentsSize.width() + 2 * (ItemFrame + ItemHMargin);
             if (item->text.contains(QLatin1Char('\t')))
-                w += ItemTabSpacing;
-            else if (item->menuItemType == QStyleOptionMenuItem::SubMenu)
-                w += 2 * ItemArrowHMargin;
-            w += qMax(item->maxIconWidth, item->menuHasCheckableItems ? ItemCheckSpace : 0);
-            w += 2 * ItemHMargin + 2 * ItemFrame;
+                w += ItemShortcutRoom;
+            const int h = qMax(contentsSize.height(), item->fontMetrics.height())
+                          + shortfallOfHeight(lineMetrics(fontOf(widget))) + 2 * (ItemFrame + ItemVMargin);
             size = QSize(w, h);
         }
         break;
     case CT_MenuBarItem:
+        // The plug-in's room around a menu bar item's text.
         if (!size.isEmpty())
             size += QSize(16, 6 + shortfallOfLine(lineMetrics(fontOf(widget))));
         break;

@@ -63,7 +63,7 @@ protected:
 
 private:
     void drawArrow(PrimitiveElement element, const QStyleOption *option, QPainter *painter) const;
-    void drawMenuItem(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
+    void drawMenuItem(const QStyleOption *option, QPainter *painter) const;
     bool drawViewItemText(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
     void drawScrollBar(const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget) const;
 
