@@ -3,13 +3,16 @@
 
 """Turns the raw start-up rounds and Google Benchmark's JSON into the
 Markdown report that bench/run prints and keeps in docs/performance.md."""
+import glob
 import json
+import os
 import statistics
 import sys
 
 startup_file, clicks_file, machine, rounds = sys.argv[1:5]
-# Optional: bench_clicks' JSON of a Qt 6 build, and its Qt version.
-qt6_clicks_file, qt6_version = (sys.argv[5:7] + [None, None])[:2]
+# Optional: bench_clicks' JSON of a Qt 6 build, its Qt version, and a folder
+# of per-click runs of both builds in turns (qt5-N.json, qt6-N.json).
+qt6_clicks_file, qt6_version, turns_dir = (sys.argv[5:8] + [None] * 3)[:3]
 
 runs = {}
 for line in open(startup_file):
@@ -135,16 +138,25 @@ def qt6_section():
         med = [statistics.median(v[f] for v in runs[n].values()) for n in (name, f"{name}-qt6") for f in (0, 1)]
         lines.append(f"| {name} | {med[0]:.0f} | {med[2]:.0f} | {median_ratio(name + '-qt6', name, 0):.2f} | "
                      f"{med[1]:.1f} | {med[3]:.1f} | {median_ratio(name + '-qt6', name, 1):.2f} |")
-    lines += ["\nPer click, as above (µs per step, median of 5 repetitions of 400 steps):\n",
+    turns = {}
+    for path in sorted(glob.glob(os.path.join(turns_dir or "", "qt[56]-*.json"))):
+        side, rnd = os.path.basename(path)[:-5].split("-")
+        turns.setdefault(int(rnd), {})[side] = json.load(open(path))["benchmarks"]
+    turns = {r: t for r, t in turns.items() if len(t) == 2}
+    lines += [f"\nPer click, as above, the two builds run in turns, {len(turns)} times each: "
+              "the medians of their per-step medians, and the median of the per-turn "
+              "ratios (µs per step).\n",
               "| rows in the history | Qt 5 | Qt 6 | Qt 6 ÷ Qt 5 |", "|---|---|---|---|"]
     slower = []
     for rows in (100, 1000, 10000, 100000):
         name = f"clickStep/{rows}/iterations:400/repeats:5"
-        b5, b6 = find(name), find(name, bench=qt6)
-        if b5 and b6:
-            ratio = b6["real_time"] / b5["real_time"]
+        pairs = [(find(name, bench=t["qt5"]), find(name, bench=t["qt6"])) for t in turns.values()]
+        pairs = [(a["real_time"], b["real_time"]) for a, b in pairs if a and b]
+        if pairs:
+            ratio = statistics.median(b / a for a, b in pairs)
             slower.append(ratio > 1.0)
-            lines.append(f"| {rows} | {b5['real_time']:.1f} | {b6['real_time']:.1f} | {ratio:.2f} |")
+            lines.append(f"| {rows} | {statistics.median(a for a, _ in pairs):.1f} | "
+                         f"{statistics.median(b for _, b in pairs):.1f} | {ratio:.2f} |")
     lines += ["\n| engine function, memory | Qt 5 | Qt 6 |", "|---|---|---|"]
     for name, label, per in (("toStringAt/19", "toString, 19 digits (ns per call)", 12),
                              ("toStringAt/9", "toString, 9 digits (ns per call)", 12),
