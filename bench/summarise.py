@@ -159,6 +159,10 @@ def qt6_section():
             ratio = statistics.median(b / a for a, b in pairs)
             lines.append(f"| {rows} | {statistics.median(a for a, _ in pairs):.1f} | "
                          f"{statistics.median(b for _, b in pairs):.1f} | {ratio:.2f} |")
+    if ratios:
+        overall = statistics.median(ratios)
+        lines.append(f"| all lengths | | | {overall:.2f} |")
+        targets.append(("Qt 6 with its style no slower per click than Qt 5 with the plug-in", overall <= 1.0))
     lines += ["\n| engine function, memory | Qt 5 | Qt 6 |", "|---|---|---|"]
     for name, label, per in (("toStringAt/19", "toString, 19 digits (ns per call)", 12),
                              ("toStringAt/9", "toString, 9 digits (ns per call)", 12),
@@ -169,10 +173,6 @@ def qt6_section():
     pair = [next((x for x in b if x["name"].startswith("memoryPerRow")), None) for b in (bench, qt6)]
     if all(pair):
         lines.append(f"| heap per history row (bytes) | {pair[0]['bytes_per_row']:.0f} | {pair[1]['bytes_per_row']:.0f} |")
-    if ratios:
-        overall = statistics.median(ratios)
-        lines.append(f"| all lengths | | | {overall:.2f} |")
-        targets.append(("Qt 6 with its style no slower per click than Qt 5 with the plug-in", overall <= 1.0))
     return lines
 
 

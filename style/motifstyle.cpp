@@ -77,6 +77,22 @@ int baselineShift(const LineMetrics &line, int height, Qt::Alignment alignment, 
 }
 #endif
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+// Whether word wrapping can never break the text: letters, digits, points
+// and signs, a minus only before a digit (numbers such as -1.5e-07, NAN).
+bool unbreakable(const QString &text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        const bool alnum = (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+        const bool minus = c == u'-' && i + 1 < text.size() && text.at(i + 1).isDigit();
+        if (!alnum && !minus && c != u'.' && c != u'+')
+            return false;
+    }
+    return true;
+}
+#endif
+
 QFont fontOf(const QWidget *widget)
 {
     return widget ? widget->font() : QApplication::font();
@@ -378,7 +394,10 @@ void MotifStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, c
 }
 
 // On Qt 6 a cell's text goes where Qt 5 puts it, often a pixel lower than
-// Qt 6 would. False where nothing needs to move.
+// Qt 6 would. A cell that is one line of text, left-aligned and never
+// elided or wrapped (the history's) is drawn here directly, its text shaped
+// once where the common style lays it out for its size and again to draw. False where the common style
+// draws the cell as it is.
 bool MotifStyle::drawViewItemText(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
@@ -386,28 +405,45 @@ bool MotifStyle::drawViewItemText(const QStyleOption *option, QPainter *painter,
     if (!item || item->text.isEmpty()
         || (item->features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)))
         return false;
-    // Without a decoration the text spans the cell's height.
-    const int shift = baselineShift(lineMetrics(item->font), item->rect.height(), item->displayAlignment, true);
+    const LineMetrics &line = lineMetrics(item->font);
+    const Qt::Alignment alignment = visualAlignment(item->direction, item->displayAlignment);
+    const bool plain = !(item->state & (State_HasFocus | State_Editing)) && item->textElideMode == Qt::ElideNone
+                       && (!(item->features & QStyleOptionViewItem::WrapText) || unbreakable(item->text))
+                       && (alignment & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute) == Qt::AlignLeft
+                       && (alignment & Qt::AlignVertical_Mask) == Qt::AlignVCenter
+                       && !item->text.contains(QLatin1Char('\n')) && !item->text.contains(QChar::LineSeparator);
+    if (plain) {
+        painter->save();
+        painter->setClipRect(item->rect);
+        proxy()->drawPrimitive(PE_PanelItemViewItem, item, painter, widget);
+        QPalette::ColorGroup group = (item->state & State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(item->state & State_Active))
+            group = QPalette::Inactive;
+        painter->setPen(item->palette.color(group, (item->state & State_Selected) ? QPalette::HighlightedText
+                                                                                  : QPalette::Text));
+        painter->setFont(item->font);
+        const int margin = proxy()->pixelMetric(PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const int top = item->rect.y() + (item->rect.height() - qt5LineHeight(line)) / 2;
+        painter->drawText(QPointF(item->rect.x() + margin, top + qCeil(line.ascent)), item->text);
+        painter->restore();
+        return true;
+    }
+
+    const int shift = baselineShift(line, item->rect.height(), item->displayAlignment, true);
     if (shift == 0)
         return false;
+    // The cell first, then its text alone, moved.
+    QStyleOptionViewItem cell = *item;
+    cell.text.clear();
+    QCommonStyle::drawControl(CE_ItemViewItem, &cell, painter, widget);
     QStyleOptionViewItem text = *item;
-    // A plain cell is its text alone (the view has filled the base): moved
-    // whole. A selected, focused or filled one gets its cell drawn first.
-    const bool plain = !(item->state & (State_Selected | State_HasFocus))
-                       && item->backgroundBrush.style() == Qt::NoBrush
-                       && !(item->features & QStyleOptionViewItem::Alternate);
-    if (!plain) {
-        QStyleOptionViewItem cell = *item;
-        cell.text.clear();
-        QCommonStyle::drawControl(CE_ItemViewItem, &cell, painter, widget);
-        if (item->state & State_Selected) {
-            for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-                text.palette.setColor(group, QPalette::Text, item->palette.color(group, QPalette::HighlightedText));
-        }
-        text.state &= ~(State_Selected | State_HasFocus);
-        text.backgroundBrush = Qt::NoBrush;
-        text.features &= ~QStyleOptionViewItem::Alternate;
+    if (item->state & State_Selected) {
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            text.palette.setColor(group, QPalette::Text, item->palette.color(group, QPalette::HighlightedText));
     }
+    text.state &= ~(State_Selected | State_HasFocus);
+    text.backgroundBrush = Qt::NoBrush;
+    text.features &= ~QStyleOptionViewItem::Alternate;
     text.rect.translate(0, shift);
     QCommonStyle::drawControl(CE_ItemViewItem, &text, painter, widget);
     return true;
