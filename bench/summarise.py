@@ -30,8 +30,9 @@ def median_ratio(name, base, field):
 
 
 out = []
-# The tags are split so that licence tools read only this file's own header.
-out.append("<!--\nSPDX-" "FileCopyrightText: 2026 Korvane\nSPDX-" "License-Identifier: GPL-3.0-or-later\n-->\n")
+# REUSE-IgnoreStart
+out.append("<!--\nSPDX-FileCopyrightText: 2026 Korvane\nSPDX-License-Identifier: GPL-3.0-or-later\n-->\n")
+# REUSE-IgnoreEnd
 out.append("# Performance\n")
 out.append(f"Measured on {machine}, under Xvfb with software rendering, "
            f"{rounds} interleaved rounds. Reproduce with `make bench`.\n")
@@ -120,6 +121,32 @@ if m:
                "the heap where the first left it).")
     targets.append(("≤ 1 KiB per history row", m["bytes_per_row"] <= 1024))
 
+tape_file = os.environ.get("KORVANE_BENCH_TAPE")
+if tape_file and os.path.exists(tape_file):
+    tape = json.load(open(tape_file))["benchmarks"]
+
+    def tape_median(name):
+        return next((b for b in tape if b.get("run_name", b["name"]).startswith(name)
+                     and b.get("aggregate_name") == "median"), None)
+
+    out.append("\n## Tape\n")
+    out.append("Copy Tape and Save Tape As on a tape of 100000 rows whose results need 16 or "
+               "17 digits, in the window shown offscreen, through the code of the tape's context "
+               "menu (the save from the chosen file name on: the CSV written through `QSaveFile`); "
+               "median of 5 repetitions of 3.\n")
+    out.append("| action on 100000 rows | ms | text or file (bytes) |")
+    out.append("|---|---|---|")
+    for name, label in (("copyTape/100000", "Copy Tape (text onto the clipboard)"),
+                        ("saveTape/100000", "Save Tape As (CSV written and committed)")):
+        b = tape_median(name)
+        if b:
+            ms = b["real_time"] if b.get("time_unit") == "ms" else b["real_time"] / 1e6
+            out.append(f"| {label} | {ms:.0f} | {b['bytes']:.0f} |")
+            targets.append((f"{label.split(' (')[0]} of 10⁵ rows under 1 s", ms < 1000))
+    b = next((x for x in tape if x["name"] == "fullPrecision"), None)
+    if b:
+        out.append(f"\nThe full-precision text of one number (mixed magnitudes): "
+                   f"{b['real_time'] / 12:.0f} ns.")
 
 
 def qt6_section():

@@ -67,6 +67,22 @@ void CalcWindow::clearCurNumber()
     ui->lineEdit->clear();
 }
 
+// A pasted number becomes the entry as if it had been typed.
+void CalcWindow::enterNumber(CalcNumber number)
+{
+    curNumber = number;
+    showNumber(ui->lineEdit, curNumber);
+    setTableCleared(false);
+}
+
+CalcNumber CalcWindow::displayedNumber() const
+{
+    // After "C" the line is empty while the accumulated number lives on.
+    if (ui->lineEdit->text().isEmpty())
+        return CalcNumber();
+    return isEmptyEntry(curNumber) ? accNumber : curNumber;
+}
+
 void CalcWindow::boClicked(BinOp bo)
 {
     QTableWidget *table = ui->tableWidget;

@@ -17,6 +17,9 @@ class BinOpButton : public QPushButton
 public:
     BinOpButton(BinOp op, QWidget *parent);
 
+    // The operation it sends, for those that describe the key.
+    const BinOp &operation() const { return op; }
+
 signals:
     void clicked(BinOp op);
 

@@ -3,7 +3,14 @@
 
 #include "calcwindow.h"
 
+#include "accessiblenames.h"
 #include "calcwindowform.h"
+#include "displaykeyfilter.h"
+#include "historyaccessible.h"
+#include "readabledisplay.h"
+#include "readablehistory.h"
+#include "resultannouncer.h"
+#include "tapeclipboard.h"
 
 #include <QEvent>
 #include <QFont>
@@ -42,6 +49,16 @@ CalcWindow::CalcWindow(QWidget *parent)
     restoreMode(settings);
     buildMenu();
     addHelpKey();
+    new TapeClipboard(this, ui->tableWidget);
+
+    // For screen readers: names, an honest focus on the history, results spoken.
+    new AccessibleNames(this, ui->lineEdit, ui->tableWidget);
+    HistoryAccessible::install(ui->tableWidget);
+    new ResultAnnouncer(ui->lineEdit, this);
+    new DisplayKeyFilter(ui->lineEdit);
+    // For tired eyes: the display line in full contrast and large, the history readable.
+    new ReadableDisplay(ui->lineEdit);
+    new ReadableHistory(ui->tableWidget);
 }
 
 CalcWindow::~CalcWindow()

@@ -15,6 +15,15 @@
 //   window/calcwindowmenu.cpp    View menu, view modes, "?" key, help and about boxes
 //   engine/calcwindowslots.cpp   number entry and evaluation with the history
 //   app/calcwindowsettings.cpp   view mode restored at start, values saved at the end
+//   window/tapeclipboard.cpp     copy, paste and Save Tape As (TapeClipboard); it
+//                                reads displayedNumber() and pastes through
+//                                enterNumber(CalcNumber), both in calcwindowslots.cpp
+//
+// Made at the end of the constructor, for screen readers and tired eyes:
+// AccessibleNames (spoken names), HistoryAccessible (the history's
+// accessible interface), ResultAnnouncer (new numbers announced),
+// DisplayKeyFilter (shortcuts work from the display line), ReadableDisplay
+// and ReadableHistory (size and contrast).
 //
 // Keys emit typed signals (NumButton: clicked(int), BinOpButton:
 // clicked(BinOp)) into the private slots below; the history cells are
@@ -39,6 +48,10 @@ public:
     explicit CalcWindow(QWidget *parent = nullptr);
     ~CalcWindow() override;
 
+    // The number the display line shows: the entry while it is typed or
+    // taken back, otherwise the accumulated number; Empty when the line is.
+    CalcNumber displayedNumber() const;
+
 protected:
     void changeEvent(QEvent *event) override;
 
@@ -48,6 +61,7 @@ private slots:
     void tblItemClicked(QTableWidgetItem *item);
     void clearTable();
     void clearCurNumber();
+    void enterNumber(CalcNumber number);
     void hideOps(bool hide);
     void help();
     void aboutCalc();

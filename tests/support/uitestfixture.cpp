@@ -72,6 +72,10 @@ void initUiTestMain()
     QStandardPaths::setTestModeEnabled(true);
     const QString folder = settingsDir()->path();
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
+    // File dialogs start in the documents folder or at home: keep them here.
+    const QString home = folder + QStringLiteral("/home");
+    QDir().mkpath(home);
+    qputenv("HOME", QFile::encodeName(home));
     for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
         QSettings::setPath(format, QSettings::UserScope, folder);
         QSettings::setPath(format, QSettings::SystemScope, folder + QStringLiteral("/system"));
