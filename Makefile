@@ -6,11 +6,14 @@ BUILD        ?= build
 ASAN_BUILD   ?= build-asan
 FUZZ_BUILD   ?= build-fuzz
 BENCH_BUILD  ?= build-bench
+QT6_BUILD    ?= build-qt6
+QT6_BENCH_BUILD ?= build-bench-qt6
 JOBS         ?= $(shell nproc)
 FUZZ_SECONDS ?= 20
 CTEST         = ctest --output-on-failure -j $(JOBS)
 
-.PHONY: all deps deps-test deps-bench build run test test-plain test-asan test-fuzz fuzz bench screenshots install clean
+.PHONY: all deps deps-test deps-bench build run test test-plain test-asan test-fuzz test-qt6 fuzz bench \
+  screenshots screenshots-qt6 motif-geometry install clean
 
 all: build
 
@@ -35,6 +38,10 @@ $(FUZZ_BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DKORVANE_FUZZ=ON -DKORVANE_TESTS=OFF
 
+# Qt 6 comes with the test tools.
+$(QT6_BUILD)/CMakeCache.txt: | deps-test
+	cmake -S . -B $(QT6_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_QT=6
+
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
@@ -42,8 +49,9 @@ run: build
 	$(BUILD)/KorvaneCalc
 
 # Every test: the plain build, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a bounded run of each fuzz target.
-test: test-plain test-asan test-fuzz
+# UndefinedBehaviorSanitizer, a bounded run of each fuzz target, and the
+# plain suite on Qt 6.
+test: test-plain test-asan test-fuzz test-qt6
 
 # Each test build is configured again once the test tools are in, so that a
 # folder first configured by make run finds them.
@@ -62,6 +70,12 @@ test-fuzz: deps-test $(FUZZ_BUILD)/CMakeCache.txt
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	cd $(FUZZ_BUILD) && $(CTEST)
 
+# The plain suite on Qt 6; it compares its screenshots with the Qt 5 build's.
+test-qt6: deps-test build $(QT6_BUILD)/CMakeCache.txt
+	cmake -S . -B $(QT6_BUILD) -DKORVANE_COMPARE_WITH=$(abspath $(BUILD))/KorvaneCalc >/dev/null
+	cmake --build $(QT6_BUILD) -j $(JOBS)
+	cd $(QT6_BUILD) && $(CTEST)
+
 # Longer fuzzing: make fuzz FUZZ_SECONDS=3600
 fuzz: FUZZ_SECONDS = 600
 fuzz: test-fuzz
@@ -69,13 +83,30 @@ fuzz: test-fuzz
 bench: deps-bench
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKORVANE_BENCH=ON -DKORVANE_TESTS=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
-	bench/run $(BENCH_BUILD)
+	cmake -S . -B $(QT6_BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKORVANE_BENCH=ON -DKORVANE_TESTS=OFF -DKORVANE_QT=6
+	cmake --build $(QT6_BENCH_BUILD) -j $(JOBS)
+	bench/run $(BENCH_BUILD) $(QT6_BENCH_BUILD)
 
 screenshots: deps-test build
 	scripts/screenshots docs $(BUILD)/KorvaneCalc
+
+# The pictures of docs/qt6.md: Qt 5 with the Motif plug-in beside Qt 6 with
+# the program's own style, and what differs.
+screenshots-qt6: deps-test build $(QT6_BUILD)/CMakeCache.txt
+	cmake --build $(QT6_BUILD) -j $(JOBS)
+	scripts/compare-looks docs/qt6 $(BUILD)/KorvaneCalc $(QT6_BUILD)/KorvaneCalc
+
+# After a change to the window: records the widget geometry that Qt 5's
+# Motif plug-in gives it, which tst_motiflook holds the Qt 6 style to.
+motif-geometry: deps-test build
+	cmake -S . -B $(BUILD) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+	grep '^#' tests/motif-geometry.txt >$(BUILD)/motif-geometry.txt
+	cd $(BUILD)/tests && KORVANE_RECORD_GEOMETRY=$(abspath $(BUILD))/motif-geometry.txt ./tst_motiflook geometry
+	mv $(BUILD)/motif-geometry.txt tests/motif-geometry.txt
 
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(QT6_BUILD) $(QT6_BENCH_BUILD)

@@ -3,11 +3,11 @@
 
 #include "calcwindow.h"
 #include "maker.h"
+#include "motiflook.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QStyle>
-#include <QStyleFactory>
 
 int main(int argc, char *argv[])
 {
@@ -16,9 +16,9 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
 
-    // The Motif look is the program's own; without the plugin Qt's default
-    // style is used.
-    if (QStyle *motif = QStyleFactory::create(QStringLiteral("motif")))
+    // The Motif look is the program's own: Qt 5's plug-in, or on Qt 6 our
+    // style; without the plug-in Qt's default style is used.
+    if (QStyle *motif = motifLook())
         QApplication::setStyle(motif);
     QCoreApplication::setOrganizationName(QStringLiteral("Korvane"));
     QCoreApplication::setOrganizationDomain(QStringLiteral(KORVANE_DOMAIN));

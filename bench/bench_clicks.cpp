@@ -2,15 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Per-click cost against the length of the history, and the engine's hot
-// functions. The window is shown offscreen; a step is a digit and an
+// functions. The window is shown offscreen, in the Motif look the program
+// starts with (Qt 5's plug-in, or on Qt 6 the program's own style); a step is a digit and an
 // operation clicked through the buttons' real signals, then the event loop
 // paints what changed.
 #include "calcwindow.h"
 #include "historyitems.h"
+#include "motiflook.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QSettings>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -147,6 +150,8 @@ int main(int argc, char **argv)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QCoreApplication::setOrganizationName(QStringLiteral("Korvane"));
     QCoreApplication::setApplicationName(QStringLiteral("KorvaneCalcBench"));
+    if (QStyle *motif = motifLook())
+        QApplication::setStyle(motif);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

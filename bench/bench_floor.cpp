@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Korvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The floor for start-up: a plain Qt 5 main window with the calculator's
+// The floor for start-up: a plain Qt main window with the calculator's
 // widgets (history table, disabled display line, 40 push buttons in grids, a
-// menu bar), the Motif style and an SVG window icon, and no logic at all.
+// menu bar), the Motif look (Qt 5's plug-in, or on Qt 6 the program's own
+// style) and an SVG window icon, and no logic at all.
+#include "motiflook.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QIcon>
@@ -11,13 +14,13 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStyleFactory>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 int main(int argc, char *argv[])
 {
-    if (QStyle *motif = QStyleFactory::create(QStringLiteral("motif")))
+    if (QStyle *motif = motifLook())
         QApplication::setStyle(motif);
     QApplication app(argc, argv);
     const QIcon icon(QStringLiteral(KORVANE_ICON));

@@ -3,12 +3,16 @@
 
 """Turns the raw start-up rounds and Google Benchmark's JSON into the
 Markdown report that bench/run prints and keeps in docs/performance.md."""
+import glob
 import json
 import os
 import statistics
 import sys
 
 startup_file, clicks_file, machine, rounds = sys.argv[1:5]
+# Optional: bench_clicks' JSON of a Qt 6 build, its Qt version, and a folder
+# of per-click runs of both builds in turns (qt5-N.json, qt6-N.json).
+qt6_clicks_file, qt6_version, turns_dir = (sys.argv[5:8] + [None] * 3)[:3]
 
 runs = {}
 for line in open(startup_file):
@@ -44,6 +48,8 @@ out.append("The floor is a plain Qt 5 main window with the same widgets, the Mot
 out.append("| program | time to window (ms) | × floor | RSS (MiB) | × floor | × galculator |")
 out.append("|---|---|---|---|---|---|")
 for name in runs:
+    if name.endswith("-qt6"):
+        continue  # in the Qt 6 section
     ms = statistics.median(v[0] for v in runs[name].values())
     rss = statistics.median(v[1] for v in runs[name].values())
     out.append(f"| {name} | {ms:.0f} | {median_ratio(name, 'floor', 0):.2f} | {rss:.1f} | "
@@ -64,7 +70,7 @@ if "galculator" in runs:
 bench = json.load(open(clicks_file))["benchmarks"]
 
 
-def find(name, aggregate="median"):
+def find(name, aggregate="median", bench=bench):
     for b in bench:
         if b.get("run_name", b["name"]) == name and b.get("aggregate_name", aggregate) == aggregate:
             return b
@@ -74,7 +80,7 @@ def find(name, aggregate="median"):
 out.append("\n## Per click\n")
 out.append("One step (a digit and an operation clicked through the buttons' "
            "signals, then the event loop paints) with the window shown "
-           "offscreen, at each length of the history; median of 5 repetitions "
+           "offscreen in the Motif look, at each length of the history; median of 5 repetitions "
            "of 400 steps.\n")
 out.append("| rows in the history | µs per step | × 100 rows |")
 out.append("|---|---|---|")
@@ -185,7 +191,6 @@ if keep_dir and os.path.exists(os.path.join(keep_dir, "keep.json")):
     out.append("\nIn the window shown offscreen (Google Benchmark, medians):\n")
     out.append("| measure | ms |")
     out.append("|---|---|")
-    start0, _ = keep_ms("startWithKeptTape/0/")
     for name, label in (("startWithKeptTape/0/", "window made, shown and painted, no kept tape"),
                         ("startWithKeptTape/10000/", "the same with a 10000-row kept tape"),
                         ("startWithKeptTape/100000/", "the same with a 100000-row kept tape"),
@@ -211,6 +216,136 @@ if keep_dir and os.path.exists(os.path.join(keep_dir, "keep.json")):
         out.append(f"| on | {on['longest_ms']:.1f} | {on['writes']:.0f} |")
         out.append(f"| off | {off['longest_ms']:.1f} | {off['writes']:.0f} |")
         targets.append(("a write of 10⁵ rows blocks a click ≤ 50 ms", on["longest_ms"] <= 50))
+
+keyboard_file = os.environ.get("KORVANE_BENCH_KEYBOARD")
+if keyboard_file and os.path.exists(keyboard_file):
+    delays = (0, 5, 10, 20, 50, 100)
+    latency, polls, cpu, shown, names = {}, {}, {}, {}, []
+    for line in open(keyboard_file):
+        parts = line.split()
+        if len(parts) > 2 and parts[1] not in names:
+            names.append(parts[1])
+        if len(parts) == 4 and parts[2] == "latency":
+            latency.setdefault(parts[1], []).append(float(parts[3]))
+        elif len(parts) == 5 and parts[2] == "latency" and parts[3] == "poll":
+            polls.setdefault(parts[1], []).append(float(parts[4]))
+        elif len(parts) == 5 and parts[2] == "latency" and parts[3] == "cpu":
+            cpu.setdefault(parts[1], []).append(float(parts[4]))
+        elif len(parts) == 5 and parts[2] == "lost":
+            shown.setdefault(parts[1], {}).setdefault(int(parts[3]), []).append(int(parts[4]))
+
+    def lost_cell(name, delay):
+        seen = shown.get(name, {}).get(delay, [])
+        if not seen:
+            return "–"
+        lost = sorted(10 - k for k in seen if k >= 0)
+        unknown = sum(1 for k in seen if k < 0)
+        text = ""
+        if lost:
+            text = f"{statistics.median(lost):g}" if lost[0] == lost[-1] else \
+                f"{statistics.median(lost):g} ({lost[0]}–{lost[-1]})"
+        if unknown:
+            text += f"{' ' if text else ''}{unknown}× ?"
+        return text
+
+    key_rounds = os.environ.get("KORVANE_BENCH_KEY_ROUNDS", "?")
+    presses = max((len(v) for v in latency.values()), default=0)
+    poll_us = statistics.median(p for v in polls.values() for p in v) * 1000 if polls else float("nan")
+    out.append("\n## Keyboard\n")
+    out.append(f"Real X key events (XTest) into each program under the same Xvfb, {key_rounds} "
+               "interleaved rounds, each program started afresh with empty settings and given "
+               "the keyboard focus. The floor is a bare Xlib window that draws the typed text "
+               "(`bench/keyfloor.cpp`).\n")
+    out.append("Key to display: one press of 1 until the pixels of the program's display change "
+               f"(the display polled with XGetImage; one poll takes {poll_us:.0f} µs), then "
+               "BackSpace; all programs run at once and take turns press by press, so that each "
+               "meets the same load of the machine; median and range over "
+               f"{presses} presses. Keys lost: 1 typed ten times "
+               "with the given delay between keys; the ones the display shows at the end are found "
+               "by comparing its pixels with its looks after 0 to 10 ones typed slowly; median "
+               "(range) over the rounds, ? for a look that matches none.\n")
+    out.append("CPU per key: the CPU time the program used (all its threads, from "
+               "`/proc/PID/task/*/schedstat`) per timed press with its BackSpace, median over "
+               "the rounds; unlike the time to the display it does not depend on what else the "
+               "machine is doing.\n")
+    out.append("| program | key to display, median (ms) | range (ms) | CPU per key (ms) | "
+               + " | ".join(f"lost at {d} ms" for d in delays) + " |")
+    out.append("|---|---|---|---|" + "---|" * len(delays))
+    for name in names:
+        times = sorted(t for t in latency.get(name, []) if t >= 0)
+        timeouts = sum(1 for t in latency.get(name, []) if t < 0)
+        median = f"{statistics.median(times):.2f}" if times else "–"
+        spread = f"{times[0]:.2f}–{times[-1]:.2f}" if times else "–"
+        if timeouts:
+            spread += f", {timeouts} without a change in 2 s"
+        work = f"{statistics.median(cpu[name]):.2f}" if cpu.get(name) else "–"
+        out.append(f"| {name} | {median} | {spread} | {work} | "
+                   + " | ".join(lost_cell(name, d) for d in delays) + " |")
+    ours = shown.get("KorvaneCalc", {})
+    if ours:
+        none_lost = all(k == 10 for d in delays for k in ours.get(d, [-1]))
+        targets.append(("no key lost at any delay", none_lost))
+    peers = [statistics.median(v) for n, v in latency.items() if n not in ("KorvaneCalc", "floor") and v]
+    if latency.get("KorvaneCalc") and peers and all(t >= 0 for t in latency["KorvaneCalc"]):
+        targets.append(("key to display at or below the best peer",
+                        statistics.median(latency["KorvaneCalc"]) <= min(peers)))
+
+def qt6_section():
+    """Qt 6 with the program's own Motif style beside Qt 5 with the plug-in."""
+    qt6 = json.load(open(qt6_clicks_file))["benchmarks"]
+    lines = ["\n## Qt 6\n",
+             f"The same program built on Qt {qt6_version} with its own Motif style "
+             "(`style/`), beside the Qt 5 build above with the Motif plug-in. Its "
+             "program and floor ran in the same interleaved start-up rounds; the "
+             "ratios are medians of the per-round ratios to the Qt 5 build.\n",
+             "| program | Qt 5 (ms) | Qt 6 (ms) | Qt 6 ÷ Qt 5 | Qt 5 RSS (MiB) | Qt 6 RSS (MiB) | Qt 6 ÷ Qt 5 |",
+             "|---|---|---|---|---|---|---|"]
+    for name in ("KorvaneCalc", "floor"):
+        if name not in runs or f"{name}-qt6" not in runs:
+            continue
+        med = [statistics.median(v[f] for v in runs[n].values()) for n in (name, f"{name}-qt6") for f in (0, 1)]
+        lines.append(f"| {name} | {med[0]:.0f} | {med[2]:.0f} | {median_ratio(name + '-qt6', name, 0):.2f} | "
+                     f"{med[1]:.1f} | {med[3]:.1f} | {median_ratio(name + '-qt6', name, 1):.2f} |")
+    turns = {}
+    for path in sorted(glob.glob(os.path.join(turns_dir or "", "qt[56]-*.json"))):
+        side, rnd = os.path.basename(path)[:-5].split("-")
+        turns.setdefault(int(rnd), {})[side] = json.load(open(path))["benchmarks"]
+    turns = {r: t for r, t in turns.items() if len(t) == 2}
+    lines += [f"\nPer click, as above, the two builds run in turns, {len(turns)} times each: "
+              "the medians of their per-step medians, and the median of the per-turn "
+              "ratios (µs per step). The target takes the median of every per-turn "
+              "ratio at every length: on a shared machine one turn's ratio swings by a "
+              "tenth either way.\n",
+              "| rows in the history | Qt 5 | Qt 6 | Qt 6 ÷ Qt 5 |", "|---|---|---|---|"]
+    ratios = []
+    for rows in (100, 1000, 10000, 100000):
+        name = f"clickStep/{rows}/iterations:400/repeats:5"
+        pairs = [(find(name, bench=t["qt5"]), find(name, bench=t["qt6"])) for t in turns.values()]
+        pairs = [(a["real_time"], b["real_time"]) for a, b in pairs if a and b]
+        if pairs:
+            ratios += [b / a for a, b in pairs]
+            ratio = statistics.median(b / a for a, b in pairs)
+            lines.append(f"| {rows} | {statistics.median(a for a, _ in pairs):.1f} | "
+                         f"{statistics.median(b for _, b in pairs):.1f} | {ratio:.2f} |")
+    if ratios:
+        overall = statistics.median(ratios)
+        lines.append(f"| all lengths | | | {overall:.2f} |")
+        targets.append(("Qt 6 with its style no slower per click than Qt 5 with the plug-in", overall <= 1.0))
+    lines += ["\n| engine function, memory | Qt 5 | Qt 6 |", "|---|---|---|"]
+    for name, label, per in (("toStringAt/19", "toString, 19 digits (ns per call)", 12),
+                             ("toStringAt/9", "toString, 9 digits (ns per call)", 12),
+                             ("applyKey", "applyKey (ns per call)", 10)):
+        pair = [next((x for x in b if x["name"] == name), None) for b in (bench, qt6)]
+        if all(pair):
+            lines.append(f"| {label} | {pair[0]['real_time'] / per:.0f} | {pair[1]['real_time'] / per:.0f} |")
+    pair = [next((x for x in b if x["name"].startswith("memoryPerRow")), None) for b in (bench, qt6)]
+    if all(pair):
+        lines.append(f"| heap per history row (bytes) | {pair[0]['bytes_per_row']:.0f} | {pair[1]['bytes_per_row']:.0f} |")
+    return lines
+
+
+if qt6_clicks_file:
+    out += qt6_section()
 
 out.append("\n## Targets\n")
 out.append("| target | met |")

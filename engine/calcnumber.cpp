@@ -83,6 +83,16 @@ void CalcNumber::applyKey(int key)
     }
 }
 
+bool CalcNumber::backspace()
+{
+    if (kind != Text || text.isEmpty())
+        return false;
+    text.chop(1);
+    if (text == QLatin1String("-"))
+        text.clear();
+    return true;
+}
+
 template <typename Fn>
 void CalcNumber::applyBinary(const CalcNumber &y, Fn fn)
 {

@@ -30,6 +30,10 @@ public:
     QString toString(int precision) const;
     void makeDouble();
     void applyKey(int key);
+    // Erases the last character of a typed text (a minus sign left alone
+    // goes with it); returns false and changes nothing on an empty text or
+    // a number that is not text.
+    bool backspace();
 
     // Binary operations: this number is the left operand and takes the result.
     void add(const CalcNumber &y);

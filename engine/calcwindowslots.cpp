@@ -7,6 +7,7 @@
 #include "calcwindowform.h"
 #include "historyitems.h"
 
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -43,6 +44,15 @@ void showNumber(QLineEdit *display, const CalcNumber &n)
     display->setText(n.toString(DisplayPrecision));
 }
 
+// setText() replaces a key's shortcut with the caption's mnemonic; the key
+// keeps the shortcut its tool tip names.
+void setCaption(QAbstractButton *key, const QString &caption)
+{
+    const QKeySequence shortcut = key->shortcut();
+    key->setText(caption);
+    key->setShortcut(shortcut);
+}
+
 } // namespace
 
 void CalcWindow::setTableCleared(bool cleared)
@@ -51,7 +61,7 @@ void CalcWindow::setTableCleared(bool cleared)
         return;
     tableCleared = cleared;
     if (clearAllButton)
-        clearAllButton->setText(cleared ? QStringLiteral("Q") : QStringLiteral("CA"));
+        setCaption(clearAllButton, cleared ? QStringLiteral("Q") : QStringLiteral("CA"));
 }
 
 void CalcWindow::numClicked(int num)
@@ -59,6 +69,15 @@ void CalcWindow::numClicked(int num)
     curNumber.applyKey(num);
     showNumber(ui->lineEdit, curNumber);
     setTableCleared(false);
+}
+
+void CalcWindow::backspace()
+{
+    // Only typed text loses a character: a result, or a number taken back
+    // from the tape, is a converted number and stays whole (a text that never
+    // converted is typed on, by digits and Backspace alike).
+    if (curNumber.backspace())
+        showNumber(ui->lineEdit, curNumber);
 }
 
 void CalcWindow::clearCurNumber()

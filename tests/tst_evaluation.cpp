@@ -179,7 +179,7 @@ void TestEvaluation::keyboard_data()
     QTest::newRow("X types the exponent mark") << false << "1 2 x 3" << "" << "12E3";
     QTest::newRow("full stop types the point") << false << "7 . 5" << "" << "7.5";
     QTest::newRow("keypad Enter is =") << false << "2 + 3 Enter" << "2, +, 3; 5" << "5";
-    QTest::newRow("Return is not =") << false << "2 + 3 Return" << "2, +" << "3";
+    QTest::newRow("Return is = as well") << false << "2 + 3 Return" << "2, +, 3; 5" << "5";
     QTest::newRow("ctrl+x clears the entry") << false << "2 + 9 Ctrl+X" << "2, +" << "";
     QTest::newRow("ctrl+a clears all") << false << "2 * 3 Enter Ctrl+A" << "" << "";
     QTest::newRow("standard view: the four operations") << false << "8 / 2 - 1 * 3 Enter"

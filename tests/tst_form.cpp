@@ -131,7 +131,9 @@ void TestForm::properties()
     QCOMPARE(table->columnWidth(2), 120);
 
     auto *display = window.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
-    QVERIFY(!display->isEnabled());
+    // Read-only, not disabled: drawn in full contrast and reachable by a screen reader.
+    QVERIFY(display->isEnabled());
+    QVERIFY(display->isReadOnly());
     QCOMPARE(display->alignment(), Qt::AlignRight | Qt::AlignVCenter);
     QCOMPARE(display->layoutDirection(), Qt::LeftToRight);
     QVERIFY(display->text().isEmpty());

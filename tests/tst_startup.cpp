@@ -110,7 +110,12 @@ void TestStartup::startsAndEnds()
     QCOMPARE(run.seen.value(QStringLiteral("title")), QStringLiteral("Korvane Calculator"));
     QCOMPARE(run.seen.value(QStringLiteral("organization")), QStringLiteral("Korvane"));
     QCOMPARE(run.seen.value(QStringLiteral("application")), QStringLiteral("KorvaneCalc"));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6 has no Motif plug-in: the program brings its own Motif look.
+    QCOMPARE(run.seen.value(QStringLiteral("styleClass")), QStringLiteral("MotifStyle"));
+#else
     QCOMPARE(run.seen.value(QStringLiteral("styleClass")), QStringLiteral("QMotifStyle"));
+#endif
     QCOMPARE(run.seen.value(QStringLiteral("appIcon")), QStringLiteral("shown"));
     QCOMPARE(run.seen.value(QStringLiteral("windowIcon")), QStringLiteral("shown"));
     QCOMPARE(run.seen.value(QStringLiteral("standardKeypad")), QStringLiteral("shown"));

@@ -3,7 +3,14 @@
 
 #include "calcwindow.h"
 
+#include "accessiblenames.h"
 #include "calcwindowform.h"
+#include "displaykeyfilter.h"
+#include "historyaccessible.h"
+#include "keyboardlayer.h"
+#include "readabledisplay.h"
+#include "readablehistory.h"
+#include "resultannouncer.h"
 #include "tapeclipboard.h"
 #include "tapestore.h"
 
@@ -46,6 +53,17 @@ CalcWindow::CalcWindow(QWidget *parent)
     addHelpKey();
     auto *tapeClipboard = new TapeClipboard(this, ui->tableWidget);
     new TapeStore(this, ui->tableWidget, tapeClipboard->menu());
+
+    // For screen readers: names, an honest focus on the history, results spoken.
+    new AccessibleNames(this, ui->lineEdit, ui->tableWidget);
+    HistoryAccessible::install(ui->tableWidget);
+    new ResultAnnouncer(ui->lineEdit, this);
+    new DisplayKeyFilter(ui->lineEdit);
+    // For tired eyes: the display line in full contrast and large, the history readable.
+    new ReadableDisplay(ui->lineEdit);
+    new ReadableHistory(ui->tableWidget);
+    // Keys that click at once, and the keys beyond the keypad's.
+    new KeyboardLayer(this, ui->tableWidget);
 }
 
 CalcWindow::~CalcWindow()

@@ -13,15 +13,25 @@
 //   window/calcwindow.cpp        construction order, destruction, retranslation
 //   window/calcwindowkeypad.cpp  digit, operation, "=" and clear keys
 //   window/calcwindowmenu.cpp    View menu, view modes, "?" key, help and about boxes
-//   engine/calcwindowslots.cpp   number entry and evaluation with the history
+//   engine/calcwindowslots.cpp   number entry and evaluation with the history;
+//                                backspace(), Backspace's erasing of the entry
 //   app/calcwindowsettings.cpp   view mode restored at start, values saved at the end
 //   window/tapeclipboard.cpp     copy, paste and Save Tape As (TapeClipboard); it
 //                                reads displayedNumber() and pastes through
 //                                enterNumber(CalcNumber), both in calcwindowslots.cpp
-//   app/tapestore.cpp            the tape kept between runs (TapeStore, made last): it
-//                                fills the table at start and calls resumeFromTape(),
-//                                in calcwindowslots.cpp, which goes on from the last
-//                                row; the destructor calls its keepNow()
+//   app/tapestore.cpp            the tape kept between runs (TapeStore, made after
+//                                TapeClipboard, whose menu it adds to): it fills the
+//                                table at start and calls resumeFromTape(), in
+//                                calcwindowslots.cpp, which goes on from the last row;
+//                                the destructor calls its keepNow()
+//   window/keyboardlayer.cpp     keys that click at once, and the keys beyond the
+//                                keypad's shortcuts (KeyboardLayer, made last)
+//
+// Made at the end of the constructor, for screen readers and tired eyes:
+// AccessibleNames (spoken names), HistoryAccessible (the history's
+// accessible interface), ResultAnnouncer (new numbers announced),
+// DisplayKeyFilter (shortcuts work from the display line), ReadableDisplay
+// and ReadableHistory (size and contrast).
 //
 // Keys emit typed signals (NumButton: clicked(int), BinOpButton:
 // clicked(BinOp)) into the private slots below; the history cells are
@@ -61,6 +71,7 @@ private slots:
     void clearCurNumber();
     void enterNumber(CalcNumber number);
     void resumeFromTape();
+    void backspace();
     void hideOps(bool hide);
     void help();
     void aboutCalc();

@@ -67,7 +67,9 @@ void CalcWindowForm::setupUi(QMainWindow *window)
     lineEdit->setObjectName(QStringLiteral("lineEdit"));
     lineEdit->setLayoutDirection(Qt::LeftToRight);
     lineEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lineEdit->setEnabled(false);
+    // Read-only rather than disabled: a disabled line is drawn grey and is
+    // skipped by screen readers.
+    lineEdit->setReadOnly(true);
     horizontalLayout->addWidget(lineEdit);
     gridLayout->addLayout(horizontalLayout, 1, 0, 1, 1);
 

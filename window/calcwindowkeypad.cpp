@@ -103,12 +103,14 @@ void CalcWindow::addScientificKeys()
 void CalcWindow::addClearKeys()
 {
     auto *clear = new QPushButton(QStringLiteral("C"), this);
+    clear->setObjectName(QStringLiteral("clearKey"));
     clear->setToolTip(tr("Clear (ctrl+x)"));
     clear->setShortcut(QKeySequence(QStringLiteral("ctrl+x")));
     connect(clear, SIGNAL(clicked()), this, SLOT(clearCurNumber()));
     ui->gridLayout_3->addWidget(clear, 1, 3, 1, 1);
 
     clearAllButton = new QPushButton(QStringLiteral("CA"), this);
+    clearAllButton->setObjectName(QStringLiteral("clearAllKey"));
     ui->tableWidget->setColumnWidth(0, 120);
     ui->tableWidget->setColumnWidth(1, 50);
     ui->tableWidget->setColumnWidth(2, 120);

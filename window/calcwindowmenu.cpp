@@ -77,6 +77,7 @@ void CalcWindow::buildMenu()
 void CalcWindow::addHelpKey()
 {
     auto *helpKey = new QPushButton(QStringLiteral("?"), this);
+    helpKey->setObjectName(QStringLiteral("helpKey"));
     connect(helpKey, SIGNAL(clicked()), this, SLOT(help()));
     ui->gridLayout_3->addWidget(helpKey, 3, 3, 1, 1);
 }

@@ -15,6 +15,9 @@ class NumButton : public QPushButton
 public:
     NumButton(int num, QWidget *parent);
 
+    // The key code it sends, for those that describe the key.
+    int code() const { return num; }
+
 signals:
     void clicked(int num);
 

@@ -4,7 +4,9 @@
 // Preloaded into the real program by the start-up tests (LD_PRELOAD). When
 // the application object is made, it waits for the main window, writes what
 // a user would see to $KORVANE_AGENT_REPORT, then plays the steps in
-// $KORVANE_AGENT, separated by ';':
+// $KORVANE_AGENT, separated by ';'. When the program is about to quit, it
+// writes the display line and the tape ("2, +, 2; 4") to $KORVANE_AGENT_END.
+// The steps:
 //   click:<captions>  clicks the visible keys with these blank-separated captions
 //   menu:<text>       triggers the View menu action with this text
 //   close             asks the window to close, as its title-bar button does
@@ -18,6 +20,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QIcon>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -233,14 +236,42 @@ void run()
         QTimer::singleShot(10, run);
         return;
     }
-    report(window);
+    if (qEnvironmentVariableIsSet("KORVANE_AGENT_REPORT"))
+        report(window);
     steps = qEnvironmentVariable("KORVANE_AGENT").split(QLatin1Char(';'), Qt::SkipEmptyParts);
     playSteps();
+}
+
+QString tapeText(const QTableWidget *table)
+{
+    QStringList rows;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columnCount(); ++c)
+            cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+        while (!cells.isEmpty() && cells.last().isEmpty())
+            cells.removeLast();
+        rows << cells.join(QStringLiteral(", "));
+    }
+    return rows.join(QStringLiteral("; "));
+}
+
+void reportAtEnd()
+{
+    QMainWindow *window = mainWindow();
+    QFile file(qEnvironmentVariable("KORVANE_AGENT_END"));
+    if (!window || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    QTextStream out(&file);
+    out << "display=" << window->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->text() << '\n'
+        << "tape=" << tapeText(window->findChild<QTableWidget *>(QStringLiteral("tableWidget"))) << '\n';
 }
 
 void onApplicationMade()
 {
     QTimer::singleShot(0, run);
+    if (qEnvironmentVariableIsSet("KORVANE_AGENT_END"))
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, reportAtEnd);
 }
 
 } // namespace

@@ -24,7 +24,6 @@
 #include <QTest>
 #include <QTimerEvent>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -123,7 +122,6 @@ void clickKeys(QWidget *window, const QString &captions)
 
 void pressKeys(QWidget *window, const QString &keys)
 {
-    const auto buttons = window->findChildren<QAbstractButton *>();
     for (const QString &token : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
         const int combined = QKeySequence(token)[0].toCombined();
@@ -134,9 +132,9 @@ void pressKeys(QWidget *window, const QString &keys)
             QTest::qFail(qPrintable(QStringLiteral("not a key: ") + token), __FILE__, __LINE__);
             return;
         }
-        QTest::keyClick(window, Qt::Key(combined & ~Qt::KeyboardModifierMask),
+        QWidget *focus = window->focusWidget();
+        QTest::keyClick(focus ? focus : window, Qt::Key(combined & ~Qt::KeyboardModifierMask),
                         Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
-        QTRY_VERIFY(std::none_of(buttons.begin(), buttons.end(), [](QAbstractButton *b) { return b->isDown(); }));
     }
 }
 

@@ -31,9 +31,9 @@ void clearSettings();
 QAbstractButton *visibleKey(QWidget *window, const QString &caption);
 // Clicks the visible keys named by the blank-separated captions in order.
 void clickKeys(QWidget *window, const QString &captions);
-// Presses the blank-separated keys ("2", "Ctrl+X", "Enter") on the window,
-// each after the previous key's click has ended: a key's shortcut clicks
-// its button only when the button's short press animation is over.
+// Presses the blank-separated keys ("2", "Ctrl+X", "Enter", "Num+5") one
+// right after the other, as a quick typist does, on the widget of the window
+// that has the focus: every key acts as it is pressed.
 void pressKeys(QWidget *window, const QString &keys);
 // Clicks a history cell through the table's viewport, as a user does.
 void clickCell(QTableWidget *table, int row, int column);

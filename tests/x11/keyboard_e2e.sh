@@ -28,9 +28,9 @@ check() { # check NAME ACTUAL EXPECTED
   fi
 }
 
-# run_case NAME END KEYS...: starts the program, types KEYS (150 ms apart,
-# longer than a key's press animation), ends it with Ctrl+Q or by closing
-# the window, and checks the exit code.
+# run_case NAME END KEYS...: starts the program, types KEYS (a key acts when
+# it is pressed, so Ctrl+Q right after the last one comes after it), ends it
+# with Ctrl+Q or by closing the window, and checks the exit code.
 run_case() {
   local name=$1 end=$2
   shift 2
@@ -41,8 +41,7 @@ run_case() {
   window=$(calc_window)
   xdotool windowfocus --sync "$window"
   if [ $# -gt 0 ]; then
-    xdotool key --delay 150 "$@"
-    sleep 0.2 # the last key's press animation; its click fires after 100 ms
+    xdotool key "$@"
   fi
   if [ "$end" = close ]; then
     "$xclose" "$window"
@@ -62,8 +61,8 @@ check "first start shows the standard view" "$(stored mode)" 1
 run_case "keypad Enter evaluates" quit 2 plus 3 KP_Enter 4
 check "2 + 3 KP_Enter 4" "$(stored val)" 4
 
-run_case "Return does not evaluate" quit 2 plus 3 Return 4
-check "2 + 3 Return 4" "$(stored val)" 34
+run_case "Return evaluates as well" quit 2 plus 3 Return 4
+check "2 + 3 Return 4" "$(stored val)" 4
 
 run_case "scientific view, closed by the window" close ctrl+s 2 s
 check "the scientific view is stored" "$(stored mode)" 2

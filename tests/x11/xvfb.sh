@@ -23,7 +23,7 @@ stop_tracked() {
 start_xvfb() {
   local fifo="$1/displayfd"
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1024x900x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x900x24 -dpi 96 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   track $!
   local number
   if ! read -r -t 30 number <"$fifo"; then

@@ -1,0 +1,332 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Korvane
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Reads and drives the running calculator through AT-SPI, as a screen
+reader does: names and roles of the keys, the display's name and value,
+the history's name and columns, exactly one focused object after each step
+(and no focus announced for any other), keys pressed through their actions,
+a number taken back through a cell's action, Tab leaving the history, the
+help and about boxes read, and the program ended through its menu.
+
+  atspi_check.py PID WINDOW     (inside the session atspi_session.sh sets up)
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TIMEOUT = 10.0
+failures = []
+passed = 0
+
+
+def check(what, ok, detail=""):
+    global passed
+    if ok:
+        passed += 1
+    else:
+        failures.append("%s%s" % (what, (": " + detail) if detail else ""))
+        print("FAIL: %s%s" % (what, (": " + detail) if detail else ""), file=sys.stderr)
+
+
+def pump():
+    ctx = GLib.MainContext.default()
+    while ctx.iteration(False):
+        pass
+
+
+def wait_for(what, condition):
+    """Polls CONDITION (events delivered in between) until it is true."""
+    end = time.monotonic() + TIMEOUT
+    while True:
+        pump()
+        try:
+            if condition():
+                return True
+        except Exception:  # an object that went away in between
+            pass
+        if time.monotonic() > end:
+            check("waiting for " + what, False, "timed out after %.0f s" % TIMEOUT)
+            return False
+        time.sleep(0.02)
+
+
+def children(acc):
+    return [acc.getChildAtIndex(i) for i in range(acc.childCount)]
+
+
+def walk(acc, found=None):
+    found = [] if found is None else found
+    found.append(acc)
+    for c in children(acc):
+        if c is not None:
+            walk(c, found)
+    return found
+
+
+def label(acc):
+    return "[%s %r]" % (acc.getRoleName(), acc.name)
+
+
+def find_app(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in children(desktop):
+        if app is not None and app.get_process_id() == pid:
+            for w in children(app):
+                if w is not None and w.getState().contains(pyatspi.STATE_SHOWING):
+                    return app
+    return None
+
+
+class Focus:
+    """Records the focus that the program announces."""
+
+    def __init__(self, pid):
+        self.pid = pid
+        self.gained = []
+        pyatspi.Registry.registerEventListener(self.on_event, "object:state-changed:focused", "focus:")
+
+    def on_event(self, event):
+        try:
+            if event.source.get_process_id() != self.pid:
+                return
+            if event.type.startswith("focus") or event.detail1:
+                self.gained.append(label(event.source))
+        except Exception:
+            pass
+
+
+def focused_objects(app):
+    """Every focused object, read afresh; hidden parts (the other view's
+    keys) cannot hold the focus and are skipped."""
+    app.clear_cache()
+    focused = []
+
+    def visit(acc):
+        state = acc.getState()
+        if state.contains(pyatspi.STATE_FOCUSED):
+            focused.append(acc)
+        if acc.getRoleName() == "application" or state.contains(pyatspi.STATE_SHOWING):
+            for c in children(acc):
+                if c is not None:
+                    visit(c)
+    visit(app)
+    return focused
+
+
+def expect_focus(app, recorder, step, role, name=None):
+    """Exactly one object is focused, the expected one, and nothing else
+    was announced as the focus since the last step."""
+    def right():
+        objs = focused_objects(app)
+        return len(objs) == 1 and objs[0].getRoleName() == role and (name is None or objs[0].name == name)
+    wait_for("the focus on %s %r after %s" % (role, name, step), right)
+    objs = focused_objects(app)
+    check("exactly one focused object after " + step, len(objs) == 1,
+          ", ".join(label(o) for o in objs) or "none")
+    pump()
+    wrong = [g for g in recorder.gained
+             if not (g.startswith("[%s " % role) and (name is None or g == "[%s %r]" % (role, name)))]
+    check("no other object announced as the focus after " + step, not wrong, ", ".join(wrong))
+    recorder.gained.clear()
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--clearmodifiers"] + list(names), check=True)
+
+
+found = {}
+
+
+def showing_button(app, name):
+    key = ("push button", name)
+    if key not in found:
+        for a in walk(app):
+            if a.getRoleName() == "push button" and a.getState().contains(pyatspi.STATE_SHOWING):
+                found.setdefault(("push button", a.name), a)
+    if key not in found:
+        raise LookupError("no showing key named %r" % name)
+    return found[key]
+
+
+def press(app, *names):
+    for n in names:
+        showing_button(app, n).queryAction().doAction(0)
+
+
+def by_role(app, role):
+    return [a for a in walk(app) if a.getRoleName() == role]
+
+
+def display(app):
+    if "display" not in found:
+        found["display"] = [a for a in by_role(app, "text") if a.name == "Display"][0]
+    return found["display"]
+
+
+def display_text(app):
+    return display(app).queryText().getText(0, -1)
+
+
+def history(app):
+    if "history" not in found:
+        found["history"] = [a for a in by_role(app, "table") if a.name == "History"][0]
+    return found["history"]
+
+
+def cells(app):
+    t = history(app).queryTable()
+    return [[t.getAccessibleAt(r, c).name for c in range(t.nColumns)] for r in range(t.nRows)]
+
+
+def column_names(app):
+    table = history(app)
+    t = table.queryTable()
+    headers = [h.name for h in children(table) if h is not None and h.getRoleName() == "table column header"]
+    return headers, [t.getColumnDescription(c) for c in range(t.nColumns)]
+
+
+STANDARD = ["0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "decimal point", "exponent",
+            "equals", "clear entry", "clear all", "help", "plus", "minus", "times", "divided by"]
+SCIENTIFIC = ["plus", "minus", "times", "divided by", "sine", "cosine", "tangent", "change sign",
+              "arc sine", "arc cosine", "arc tangent", "power", "logarithm to a base",
+              "natural logarithm", "common logarithm", "e to the power", "reciprocal", "root",
+              "square root", "square"]
+DESCRIPTIONS = {"plus": "Plus", "minus": "Minus", "times": "Asterisk", "divided by": "Slash",
+                "equals": "Keypad Enter", "clear entry": "Ctrl+X", "clear all": "Ctrl+A",
+                "decimal point": "Period", "exponent": "X", "7": "7", "help": "",
+                "arc sine": "Alt+S", "square root": "Alt+Q", "square": "Q", "logarithm to a base": "O"}
+
+
+def main(pid):
+    app = None
+    end = time.monotonic() + TIMEOUT
+    while app is None and time.monotonic() < end:
+        app = find_app(pid)
+        if app is None:
+            time.sleep(0.05)
+    if app is None:
+        print("FAIL: the program did not register with AT-SPI", file=sys.stderr)
+        return 1
+    recorder = Focus(pid)
+
+    # Every key: its name in words and its role.
+    buttons = [a for a in walk(app) if a.getRoleName() == "push button"]
+    check("the keys' names", sorted(b.name for b in buttons) == sorted(STANDARD + SCIENTIFIC),
+          repr(sorted(b.name for b in buttons)))
+    check("the showing keys are the standard view's",
+          sorted(b.name for b in buttons if b.getState().contains(pyatspi.STATE_SHOWING)) == sorted(STANDARD))
+    described = {b.name: b.description for b in buttons}
+    for name, words in DESCRIPTIONS.items():
+        check("the description of %r" % name, described.get(name) == words, repr(described.get(name)))
+    check("the display line is a read-only text named Display",
+          display(app).getState().contains(pyatspi.STATE_READ_ONLY))
+    check("the history's columns", column_names(app) == (["Value", "Operation", "Operand"],) * 2,
+          repr(column_names(app)))
+
+    # One object has the focus at start. The history, given the focus as a
+    # screen reader gives it, holds it itself while empty; Tab goes on to the
+    # display, then to the first key.
+    wait_for("one focused object at start", lambda: len(focused_objects(app)) == 1)
+    recorder.gained.clear()
+    history(app).queryComponent().grabFocus()
+    expect_focus(app, recorder, "giving the history the focus", "table", "History")
+    key("Tab")
+    expect_focus(app, recorder, "Tab from the history", "text", "Display")
+    key("Tab")
+    expect_focus(app, recorder, "Tab from the display", "push button")
+    first = focused_objects(app)[0].name
+
+    # Keys pressed through their actions compute; the focus stays on the key.
+    for name, shown in (("2", "2"), ("plus", "2"), ("3", "3"), ("equals", "5")):
+        press(app, name)
+        wait_for("%r on the display after %s" % (shown, name), lambda: display_text(app) == shown)
+        expect_focus(app, recorder, "pressing " + name, "push button", first)
+    check("the display after 2 + 3 =", display_text(app) == "5", repr(display_text(app)))
+    notes = [n for n in by_role(app, "notification") if n.getState().contains(pyatspi.STATE_SHOWING)]
+    check("the result announced in a notification", [n.name for n in notes] == ["5"],
+          repr([n.name for n in notes]))
+    check("the history after 2 + 3 =", cells(app) == [["2", "+", "3"], ["5", "", ""]], repr(cells(app)))
+
+    # A number taken back through a cell's action, as a click does.
+    cell = history(app).queryTable().getAccessibleAt(0, 0)
+    actions = cell.queryAction()
+    check("a number cell offers Press", [actions.getName(i) for i in range(actions.nActions)] == ["Press"])
+    actions.doAction(0)
+    wait_for("the number taken back", lambda: display_text(app) == "2")
+    expect_focus(app, recorder, "taking 2 back", "push button", first)
+    press(app, "times")
+    wait_for("2 * pending", lambda: cells(app)[-1][:2] == ["2", "*"])
+    op = history(app).queryTable().getAccessibleAt(0, 1)
+    check("an operation cell offers no action", op.queryAction().nActions == 0)
+
+    # Clear all: the columns keep their names.
+    press(app, "clear all")
+    wait_for("the empty history", lambda: history(app).queryTable().nRows == 0)
+    wait_for("the column names after a clear-all",
+             lambda: column_names(app) == (["Value", "Operation", "Operand"],) * 2)
+    expect_focus(app, recorder, "clear all", "push button", first)
+
+    # Into the history and out again with the keyboard: Tab never stays in it.
+    press(app, "7", "plus", "8", "equals")
+    wait_for("7 + 8 =", lambda: display_text(app) == "15")
+    key("shift+Tab")
+    expect_focus(app, recorder, "Shift+Tab from the keys", "text", "Display")
+    key("shift+Tab")
+    expect_focus(app, recorder, "Shift+Tab from the display", "table cell", "15")
+    key("Tab")
+    expect_focus(app, recorder, "Tab from the history", "text", "Display")
+    key("Tab")
+    expect_focus(app, recorder, "Tab from the display", "push button", first)
+
+    # The help and about boxes: reachable, and their text readable.
+    def box_with(text):
+        for a in walk(app):
+            if a.getRoleName() in ("alert", "dialog") and a.getState().contains(pyatspi.STATE_SHOWING):
+                if any(text in (l.name or "") for l in walk(a) if l.getRoleName() == "label"):
+                    return a
+        return None
+
+    def close(box):
+        ok = [b for b in walk(box) if b.getRoleName() == "push button" and b.name == "OK"]
+        ok[0].queryAction().doAction(0)
+        wait_for("the box to close", lambda: not box_with("Korvane"))
+
+    press(app, "help")
+    if wait_for("the help box", lambda: box_with("Some operations:")):
+        box = box_with("Some operations:")
+        texts = " ".join(l.name for l in walk(box) if l.getRoleName() == "label")
+        check("the help box's table is readable", "asin x" in texts and "yth root of x" in texts, texts)
+        close(box)
+
+    def menu_item(text):
+        return [m for m in by_role(app, "menu item") if m.name == text][0]
+
+    # A menu item's action returns only once the box it opened is closed:
+    # it is pressed from a second process.
+    about = subprocess.Popen([sys.executable, __file__, str(pid), "--menu", "About"])
+    if wait_for("the about box", lambda: box_with("stores all intermediate values")):
+        close(box_with("stores all intermediate values"))
+    about.wait(TIMEOUT)
+
+    try:
+        menu_item("Exit").queryAction().doAction(0)
+    except Exception:  # the program may end before it answers
+        pass
+    print("atspi: %d passed, %d failed" % (passed, len(failures)))
+    return 1 if failures else 0
+
+
+def press_menu(pid, text):
+    app = find_app(pid)
+    [m for m in by_role(app, "menu item") if m.name == text][0].queryAction().doAction(0)
+    return 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 4 and sys.argv[2] == "--menu":
+        sys.exit(press_menu(int(sys.argv[1]), sys.argv[3]))
+    sys.exit(main(int(sys.argv[1])))

@@ -1,0 +1,508 @@
+// SPDX-FileCopyrightText: 2026 Korvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a screen reader and tired eyes get: the accessible names, the
+// history's focus and actions, the display line's keys, and the contrast of
+// the text as the styles really paint it.
+#include "calcwindow.h"
+#include "uitestfixture.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QTableWidget *historyOf(QWidget *window)
+{
+    return window->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+}
+
+QLineEdit *displayOf(QWidget *window)
+{
+    return window->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+}
+
+QStringList columnNames(QTableWidget *table)
+{
+    QAccessibleInterface *iface = accessible(table);
+    QStringList names;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        QAccessibleInterface *header = iface->child(1 + c);
+        names << (header && header->role() == QAccessible::ColumnHeader ? header->text(QAccessible::Name)
+                                                                          : QStringLiteral("?"));
+    }
+    return names;
+}
+
+// The focused objects among the window's keys, its display and the history
+// with its cells.
+QStringList focusedObjects(QWidget *window)
+{
+    QStringList focused;
+    const auto widgets = window->findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        QAccessibleInterface *iface = accessible(w);
+        // A scroll area's viewport answers for its area; it is no object of its own.
+        if (iface && iface->state().focused && !w->focusProxy())
+            focused << iface->text(QAccessible::Name);
+    }
+    QAccessibleInterface *table = accessible(historyOf(window));
+    for (int i = 0; i < table->childCount(); ++i) {
+        QAccessibleInterface *child = table->child(i);
+        if (child && child->role() == QAccessible::Cell && child->state().focused)
+            focused << QStringLiteral("cell ") + child->text(QAccessible::Name);
+    }
+    return focused;
+}
+
+// Presses keys on whichever widget has the keyboard focus, each after the
+// previous key's click has ended.
+void typeOnFocus(QWidget *window, const QString &keys)
+{
+    const auto buttons = window->findChildren<QAbstractButton *>();
+    for (const QString &token : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        const int combined = QKeySequence(token)[0].toCombined();
+#else
+        const int combined = QKeySequence(token)[0];
+#endif
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(combined & ~Qt::KeyboardModifierMask),
+                        Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
+        QTRY_VERIFY(std::none_of(buttons.begin(), buttons.end(), [](QAbstractButton *b) { return b->isDown(); }));
+    }
+}
+
+double luminance(QRgb rgb)
+{
+    auto channel = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of the text painted in RECT of IMAGE: the most frequent
+// colour is the background, the pixel farthest from it a fully inked one.
+double paintedContrast(const QImage &image, const QRect &rect, QString *colours)
+{
+    QHash<QRgb, int> count;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            ++count[image.pixel(x, y) | 0xff000000];
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = count.cbegin(); it != count.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    QRgb ink = background;
+    for (auto it = count.cbegin(); it != count.cend(); ++it) {
+        if (contrast(it.key(), background) > contrast(ink, background))
+            ink = it.key();
+    }
+    *colours = QStringLiteral("text %1 on %2").arg(QColor(ink).name(), QColor(background).name());
+    return contrast(ink, background);
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { TestSupport::initUiTestMain(); }
+
+private slots:
+    void init() { TestSupport::clearSettings(); }
+    void keyNames_data();
+    void keyNames();
+    void clearAllKeepsItsNameAsItsCaptionChanges();
+    void displayNameAndValue();
+    void historyNameAndColumns();
+    void onlyTheKeyboardFocusIsFocused();
+    void numberCellActionTakesTheNumberBack();
+    void keysActWithTheFocusOnTheDisplay_data();
+    void keysActWithTheFocusOnTheDisplay();
+    void windowShortcutsWinOverTheDisplay_data();
+    void windowShortcutsWinOverTheDisplay();
+    void clipboardKeysWithTheFocusOnTheDisplay();
+    void tabLeavesTheHistory();
+    void readableText_data();
+    void readableText();
+};
+
+void TestAccessibility::keyNames_data()
+{
+    QTest::addColumn<bool>("scientific");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    for (int d = 0; d <= 9; ++d)
+        QTest::addRow("digit %d", d) << false << QString::number(d) << QString::number(d) << QString::number(d);
+    QTest::newRow("point") << false << "." << "decimal point" << "Period";
+    QTest::newRow("exponent mark") << false << "E" << "exponent" << "X";
+    QTest::newRow("equals") << false << "=" << "equals" << "Keypad Enter";
+    QTest::newRow("clear entry") << false << "C" << "clear entry" << "Ctrl+X";
+    QTest::newRow("clear all") << false << "CA" << "clear all" << "Ctrl+A";
+    QTest::newRow("help") << false << "?" << "help" << "";
+    const struct { const char *caption, *name, *description; } ops[] = {
+        {"+", "plus", "Plus"}, {"-", "minus", "Minus"}, {"*", "times", "Asterisk"},
+        {"/", "divided by", "Slash"}, {"sin", "sine", "S"}, {"cos", "cosine", "C"},
+        {"tan", "tangent", "T"}, {"\u00B1", "change sign", "N"}, {"as", "arc sine", "Alt+S"},
+        {"ac", "arc cosine", "Alt+C"}, {"at", "arc tangent", "Alt+T"}, {"^", "power", "P"},
+        {"log", "logarithm to a base", "O"}, {"ln", "natural logarithm", "L"},
+        {"lg", "common logarithm", "G"}, {"exp", "e to the power", "E"}, {"1/x", "reciprocal", "D"},
+        {"rt", "root", "R"}, {"\u221A", "square root", "Alt+Q"}, {"x\u00B2", "square", "Q"},
+    };
+    for (const auto &op : ops)
+        QTest::addRow("scientific %s", op.name)
+            << true << QString::fromUtf8(op.caption) << op.name << op.description;
+    for (int i = 0; i < 4; ++i)
+        QTest::addRow("standard %s", ops[i].name) << false << ops[i].caption << ops[i].name << ops[i].description;
+}
+
+void TestAccessibility::keyNames()
+{
+    QFETCH(bool, scientific);
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+
+    CalcWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (scientific)
+        TestSupport::menuAction(&window, QStringLiteral("&Scientific"))->trigger();
+    QAbstractButton *key = TestSupport::visibleKey(&window, caption);
+    QVERIFY(key);
+    const QString toolTip = key->toolTip();
+    QAccessibleInterface *iface = accessible(key);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Description), description);
+    // Names are set apart from what the key shows.
+    QCOMPARE(key->text(), caption);
+    QCOMPARE(key->toolTip(), toolTip);
+}
+
+void TestAccessibility::clearAllKeepsItsNameAsItsCaptionChanges()
+{
+    CalcWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAbstractButton *clearAll = TestSupport::visibleKey(&window, QStringLiteral("CA"));
+    TestSupport::clickKeys(&window, QStringLiteral("7 CA"));
+    QCOMPARE(clearAll->text(), QStringLiteral("Q"));
+    QCOMPARE(accessible(clearAll)->text(QAccessible::Name), QStringLiteral("clear all"));
+    QCOMPARE(accessible(clearAll)->text(QAccessible::Description), QStringLiteral("Ctrl+A"));
+    TestSupport::clickKeys(&window, QStringLiteral("7"));
+    QCOMPARE(clearAll->text(), QStringLiteral("CA"));
+    QCOMPARE(accessible(clearAll)->text(QAccessible::Name), QStringLiteral("clear all"));
+}
+
+void TestAccessibility::displayNameAndValue()
+{
+    CalcWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAccessibleInterface *display = accessible(displayOf(&window));
+    QCOMPARE(display->text(QAccessible::Name), QStringLiteral("Display"));
+    QVERIFY(display->state().readOnly);
+    QVERIFY(display->state().focusable);
+    TestSupport::clickKeys(&window, QStringLiteral("2 + 3 ="));
+    QCOMPARE(display->text(QAccessible::Value), QStringLiteral("5"));
+    QCOMPARE(display->textInterface()->text(0, display->textInterface()->characterCount()), QStringLiteral("5"));
+}
+
+void TestAccessibility::historyNameAndColumns()
+{
+    CalcWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTableWidget *table = historyOf(&window);
+    QAccessibleInterface *history = accessible(table);
+    QCOMPARE(history->role(), QAccessible::Table);
+    QCOMPARE(history->text(QAccessible::Name), QStringLiteral("History"));
+    const QStringList columns{QStringLiteral("Value"), QStringLiteral("Operation"), QStringLiteral("Operand")};
+    QCOMPARE(columnNames(table), columns);
+    QCOMPARE(history->tableInterface()->columnDescription(2), QStringLiteral("Operand"));
+    TestSupport::clickKeys(&window, QStringLiteral("2 + 3 ="));
+    QCOMPARE(history->tableInterface()->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("5"));
+    QCOMPARE(history->tableInterface()->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("+"));
+    // A clear-all drops the header items; the names come back with the next turn of the event loop.
+    TestSupport::clickKeys(&window, QStringLiteral("CA"));
+    QTRY_COMPARE(columnNames(table), columns);
+    QVERIFY(table->horizontalHeader()->isHidden());
+    TestSupport::clickKeys(&window, QStringLiteral("4 * 5 ="));
+    QCOMPARE(TestSupport::tableText(table), QStringLiteral("4, *, 5; 20"));
+    QCOMPARE(columnNames(table), columns);
+}
+
+void TestAccessibility::onlyTheKeyboardFocusIsFocused()
+{
+    CalcWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QAbstractButton *one = TestSupport::visibleKey(&window, QStringLiteral("1"));
+    one->setFocus();
+    QCOMPARE(focusedObjects(&window), QStringList{QStringLiteral("1")});
+    // Evaluation makes the newest row current: it must not take the focus.
+    TestSupport::clickKeys(&window, QStringLiteral("2 + 3 ="));
+    QCOMPARE(historyOf(&window)->currentRow(), 1);
+    one->setFocus();
+    QCOMPARE(focusedObjects(&window), QStringList{QStringLiteral("1")});
+    // In the history the current cell has it, the table itself not.
+    historyOf(&window)->setFocus();
+    QCOMPARE(focusedObjects(&window), QStringList{QStringLiteral("cell 5")});
+    displayOf(&window)->setFocus();
+    QCOMPARE(focusedObjects(&window), QStringList{QStringLiteral("Display")});
+    // An empty history with the focus is focused itself.
+    TestSupport::clickKeys(&window, QStringLiteral("CA"));
+    historyOf(&window)->setFocus();
+    QCOMPARE(focusedObjects(&window), QStringList{QStringLiteral("History")});
+}
+
+void TestAccessibility::numberCellActionTakesTheNumberBack()
+{
+    CalcWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTableWidget *table = historyOf(&window);
+    QAccessibleTableInterface *history = accessible(table)->tableInterface();
+    TestSupport::clickKeys(&window, QStringLiteral("2 + 3 ="));
+    QAccessibleActionInterface *number = history->cellAt(0, 0)->actionInterface();
+    QCOMPARE(number->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    QVERIFY(history->cellAt(0, 1)->actionInterface()->actionNames().isEmpty());
+    QVERIFY(history->cellAt(1, 1)->actionInterface()->actionNames().isEmpty());
+    QSignalSpy clicks(table, SIGNAL(clicked(QModelIndex)));
+    number->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(TestSupport::displayText(&window), QStringLiteral("2"));
+    QCOMPARE(table->currentRow(), 0);
+    QCOMPARE(table->currentColumn(), 0);
+    QVERIFY(table->item(0, 0)->isSelected());
+    // As after a click on the cell: the number starts the next row.
+    TestSupport::clickKeys(&window, QStringLiteral("* 4 ="));
+    QCOMPARE(TestSupport::tableText(table), QStringLiteral("2, +, 3; 5; 2, *, 4; 8"));
+    // An operation cell has no action to press.
+    history->cellAt(0, 1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(TestSupport::displayText(&window), QStringLiteral("8"));
+}
+
+void TestAccessibility::keysActWithTheFocusOnTheDisplay_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("tape");
+
+    QTest::newRow("digits and an operation") << "1 2 + 3 Enter" << "15" << "12, +, 3; 15";
+    QTest::newRow("point and exponent mark") << "1 . 5 X 2" << "1.5E2" << "";
+    QTest::newRow("clear entry, Ctrl+X") << "4 2 Ctrl+X 7" << "7" << "";
+    QTest::newRow("clear all, Ctrl+A") << "2 + 3 Enter Ctrl+A 9" << "9" << "";
+    QTest::newRow("the line's moving keys change nothing") << "4 2 Home Left End Right" << "42" << "";
+    QTest::newRow("Backspace erases, as with the focus elsewhere") << "4 2 Backspace" << "4" << "";
+    QTest::newRow("Delete clears the entry, as with the focus elsewhere") << "4 2 Delete 7" << "7" << "";
+    QTest::newRow("letters are not typed") << "5 K Z Space" << "5" << "";
+}
+
+void TestAccessibility::keysActWithTheFocusOnTheDisplay()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, display);
+    QFETCH(QString, tape);
+
+    CalcWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    displayOf(&window)->setFocus();
+    QCOMPARE(QApplication::focusWidget(), displayOf(&window));
+    typeOnFocus(&window, keys);
+    QCOMPARE(TestSupport::displayText(&window), display);
+    QCOMPARE(TestSupport::tableText(historyOf(&window)), tape);
+    QCOMPARE(QApplication::focusWidget(), displayOf(&window));
+}
+
+void TestAccessibility::windowShortcutsWinOverTheDisplay_data()
+{
+    QTest::addColumn<QString>("key");
+    // Keys that a line edit claims for editing, even a read-only one (the
+    // calculator's own Ctrl+A, Ctrl+X, Ctrl+C and Ctrl+V are pressed in the
+    // tests above and below).
+    for (const char *key : {"Backspace", "Delete", "Home", "End", "Left", "Right", "Up", "Down",
+                            "Ctrl+Z", "Ctrl+Y", "Shift+Left", "Shift+Home", "K", "Space"})
+        QTest::newRow(key) << key;
+}
+
+void TestAccessibility::windowShortcutsWinOverTheDisplay()
+{
+    QFETCH(QString, key);
+
+    // A window-wide shortcut on the key, as keyboard additions make them.
+    CalcWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *shortcut = new QShortcut(QKeySequence(key), &window);
+    // Where the keyboard has a shortcut of its own on the key (Backspace,
+    // Delete, Up, Down), the two are ambiguous and Qt tells one of them.
+    std::vector<std::unique_ptr<QSignalSpy>> told;
+    const auto shortcuts = window.findChildren<QShortcut *>();
+    for (QShortcut *onKey : shortcuts) {
+        if (onKey->key() != shortcut->key())
+            continue;
+        told.push_back(std::make_unique<QSignalSpy>(onKey, SIGNAL(activated())));
+        told.push_back(std::make_unique<QSignalSpy>(onKey, SIGNAL(activatedAmbiguously())));
+    }
+    TestSupport::clickKeys(&window, QStringLiteral("4 2"));
+    displayOf(&window)->setFocus();
+    typeOnFocus(&window, key);
+    int count = 0;
+    for (const auto &spy : told)
+        count += spy->count();
+    QCOMPARE(count, 1);
+    QCOMPARE(TestSupport::displayText(&window), QStringLiteral("42"));
+}
+
+void TestAccessibility::clipboardKeysWithTheFocusOnTheDisplay()
+{
+    // The calculator's Ctrl+C copies the number, not the line's selection.
+    CalcWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    TestSupport::clickKeys(&window, QStringLiteral("1 / 3 ="));
+    displayOf(&window)->setFocus();
+    displayOf(&window)->selectAll();
+    typeOnFocus(&window, QStringLiteral("Ctrl+C"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0.3333333333333333"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("25"));
+    typeOnFocus(&window, QStringLiteral("Ctrl+V"));
+    QCOMPARE(TestSupport::displayText(&window), QStringLiteral("25"));
+}
+
+void TestAccessibility::tabLeavesTheHistory()
+{
+    CalcWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    TestSupport::clickKeys(&window, QStringLiteral("2 + 3 ="));
+    QTableWidget *table = historyOf(&window);
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), displayOf(&window));
+    QTest::keyClick(displayOf(&window), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), TestSupport::visibleKey(&window, QStringLiteral("1")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), displayOf(&window));
+    QTest::keyClick(displayOf(&window), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), table);
+    QTest::keyClick(table, Qt::Key_Backtab);
+    QVERIFY(QApplication::focusWidget() != table);
+    // Going round the whole window comes back to the history.
+    QWidget *start = QApplication::focusWidget();
+    int steps = 0;
+    do {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } while (QApplication::focusWidget() != table && ++steps < 100);
+    QVERIFY2(steps < 100, "Tab never comes back to the history");
+    Q_UNUSED(start);
+}
+
+void TestAccessibility::readableText_data()
+{
+    QTest::addColumn<QString>("style");
+    // The program's style is Motif where the plug-in is installed; every
+    // style on this machine must keep the text readable.
+    const QStringList styles = QStyleFactory::keys();
+    for (const QString &style : styles)
+        QTest::newRow(qPrintable(style)) << style;
+}
+
+void TestAccessibility::readableText()
+{
+    QFETCH(QString, style);
+    QStyle *previous = QApplication::style();
+    Q_UNUSED(previous);
+    QApplication::setStyle(QStyleFactory::create(style));
+
+    for (bool scientific : {false, true}) {
+        CalcWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        if (scientific)
+            TestSupport::menuAction(&window, QStringLiteral("&Scientific"))->trigger();
+        // The window keeps its size with the larger display font (in the
+        // program's style; others are wider with or without it).
+        if (style.compare(QLatin1String("motif"), Qt::CaseInsensitive) == 0)
+            QCOMPARE(window.size(), QSize(328, 640));
+        QLineEdit *display = displayOf(&window);
+        QVERIFY(display->isReadOnly());
+        QVERIFY(display->isEnabled());
+
+        // A number as long as the longest result (26 characters) is drawn
+        // whole, smaller, down to the captions' size.
+        const QFont keyFont = TestSupport::visibleKey(&window, QStringLiteral("8"))->font();
+        TestSupport::clickKeys(&window, QStringLiteral("1 . 7 9 7 6 9 3 1 3 4 8 6 2 3 1 5 7 0 8 1 2 E 3 0 8"));
+        QCOMPARE(TestSupport::displayText(&window).size(), 26);
+        QVERIFY(display->font().pointSizeF() >= keyFont.pointSizeF());
+        const int longest = display->fontMetrics().horizontalAdvance(TestSupport::displayText(&window));
+        QVERIFY2(longest <= display->contentsRect().width() - 8,
+                 qPrintable(QStringLiteral("%1 px of text in a %2 px line").arg(longest).arg(display->contentsRect().width())));
+
+        // An everyday number: clearly larger than the key captions.
+        TestSupport::clickKeys(&window, QStringLiteral("CA 8 8 8 + 8 ="));
+        QVERIFY2(QFontInfo(display->font()).pixelSize() >= 1.4 * QFontInfo(keyFont).pixelSize(),
+                 qPrintable(QStringLiteral("display %1 px, keys %2 px")
+                                .arg(QFontInfo(display->font()).pixelSize())
+                                .arg(QFontInfo(keyFont).pixelSize())));
+
+        QString colours;
+        const QImage shown = display->grab().toImage();
+        const double displayContrast = paintedContrast(shown, display->rect().adjusted(4, 4, -4, -4), &colours);
+        QVERIFY2(displayContrast >= 7.0, qPrintable(QStringLiteral("display %1: %2").arg(displayContrast).arg(colours)));
+        qInfo("%s, %s view: display %.1f:1 (%s)", qPrintable(style), scientific ? "scientific" : "standard",
+              displayContrast, qPrintable(colours));
+
+        // The history: a plain cell, and the selected newest row.
+        QTableWidget *table = historyOf(&window);
+        const QImage cells = table->viewport()->grab().toImage();
+        for (int row : {0, 1}) {
+            const QRect rect = table->visualRect(table->model()->index(row, 0)).adjusted(2, 2, -3, -3);
+            const double cellContrast = paintedContrast(cells, rect, &colours);
+            QVERIFY2(cellContrast >= 4.5,
+                     qPrintable(QStringLiteral("row %1: %2: %3").arg(row).arg(cellContrast).arg(colours)));
+            qInfo("%s: history %s cell %.1f:1 (%s)", qPrintable(style), row ? "selected" : "plain", cellContrast,
+                  qPrintable(colours));
+        }
+        QVERIFY(table->item(1, 0)->isSelected());
+        // While another window is active, the style paints from the inactive colours.
+        const QPalette p = table->palette();
+        QVERIFY(contrast(p.color(QPalette::Inactive, QPalette::Text).rgb(),
+                         p.color(QPalette::Inactive, QPalette::Base).rgb()) >= 4.5);
+        QVERIFY(contrast(p.color(QPalette::Inactive, QPalette::HighlightedText).rgb(),
+                         p.color(QPalette::Inactive, QPalette::Highlight).rgb()) >= 4.5);
+        const QPalette d = display->palette();
+        QVERIFY(contrast(d.color(QPalette::Inactive, QPalette::Text).rgb(),
+                         d.color(QPalette::Inactive, QPalette::Base).rgb()) >= 7.0);
+    }
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

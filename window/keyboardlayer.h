@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 Korvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#ifndef KEYBOARDLAYER_H
+#define KEYBOARDLAYER_H
+
+#include <QHash>
+#include <QKeySequence>
+#include <QObject>
+#include <QPointer>
+
+class QAbstractButton;
+class QMainWindow;
+class QTableWidget;
+class QTableWidgetItem;
+
+// What the keyboard adds to the keys' own shortcuts. A key's shortcut
+// clicks it when it is pressed, not after Qt's 100 ms press animation, so
+// that no key typed quickly is lost and every key acts in order; the key
+// still shows its pressed look for a moment. Further keys: Return and "="
+// act as the keypad's Enter, Escape and Delete as Ctrl+X (clear the entry),
+// Backspace erases the last typed character, F10 and Alt+V open the View
+// menu, Up and Down take the numbers of the history back one by one, and
+// Tab leaves the history table. All of them act whichever widget of the
+// window has the focus (the display line lets them through, DisplayKeyFilter).
+class KeyboardLayer : public QObject
+{
+    Q_OBJECT
+
+public:
+    KeyboardLayer(QMainWindow *window, QTableWidget *table);
+
+signals:
+    // A number cell to take back, as a click on it does.
+    void takeBack(QTableWidgetItem *item);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+
+private slots:
+    void actAsEnter();
+    void actAsClear();
+    void openViewMenu();
+    void stepBack();
+    void stepForward();
+    void cellClicked(QTableWidgetItem *item);
+    void forgetPoint();
+
+private:
+    void addKey(const QKeySequence &keys, const char *slot);
+    void addKey(const QKeySequence &keys, QObject *receiver, const char *slot);
+    void press(QAbstractButton *key);
+    QAbstractButton *keyAnswering(const QKeySequence &keys) const;
+    void step(int direction);
+
+    QMainWindow *window;
+    QTableWidget *table;
+    // Keys showing their pressed look, each with the timer that ends it.
+    QHash<int, QPointer<QAbstractButton>> releaseTimers;
+    // The history cell that Up and Down go on from; none until a number is
+    // stepped to or clicked, and none again once the tape changes.
+    int pointRow = -1;
+    int pointColumn = -1;
+};
+
+#endif // KEYBOARDLAYER_H

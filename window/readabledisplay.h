@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 Korvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#ifndef READABLEDISPLAY_H
+#define READABLEDISPLAY_H
+
+#include <QObject>
+
+class QLineEdit;
+
+// The number the calculator exists to show, made easy to read: black on
+// white whatever the style's own colours, and half as large again as the
+// key captions. A number too long for the line at that size (up to 26
+// characters with an exponent) is drawn smaller, down to the captions'
+// size, so that no digit is cut off.
+class ReadableDisplay : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ReadableDisplay(QLineEdit *display);
+
+    // How much larger than the key captions the display line draws a number
+    // that fits.
+    static constexpr double Scale = 1.5;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void fit();
+
+private:
+    QLineEdit *display;
+    double captionSize;
+};
+
+#endif // READABLEDISPLAY_H
