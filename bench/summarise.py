@@ -148,6 +148,75 @@ if tape_file and os.path.exists(tape_file):
         out.append(f"\nThe full-precision text of one number (mixed magnitudes): "
                    f"{b['real_time'] / 12:.0f} ns.")
 
+keep_dir = os.environ.get("KORVANE_BENCH_KEEP")
+if keep_dir and os.path.exists(os.path.join(keep_dir, "keep.json")):
+    keep_runs = {}
+    for line in open(os.path.join(keep_dir, "keep-startup.txt")):
+        parts = line.split()
+        if len(parts) == 4:
+            keep_runs.setdefault(parts[1], {})[int(parts[0])] = (float(parts[2]), int(parts[3]) / 1024)
+
+    def keep_ratio(name, field):
+        ratios = [keep_runs[name][r][field] / keep_runs["off"][r][field]
+                  for r in keep_runs.get(name, {}) if r in keep_runs.get("off", {})]
+        return statistics.median(ratios) if ratios else float("nan")
+
+    out.append("\n## Kept tape\n")
+    out.append("Start-up as above (spawn to the window's map notification, resident memory once "
+               "idle), in rounds of their own: the choice off (the default), the choice on without "
+               "a kept tape, and on with a 10000-row kept tape whose results need 16 or 17 digits. "
+               "Ratios are medians of the per-round ratios to the start with the choice off.\n")
+    out.append("| start | time to window (ms) | × off | RSS (MiB) | × off |")
+    out.append("|---|---|---|---|---|")
+    labels = {"off": "choice off", "none": "choice on, no kept tape", "10000": "10000-row kept tape"}
+    for name in ("off", "none", "10000"):
+        if name in keep_runs:
+            ms = statistics.median(v[0] for v in keep_runs[name].values())
+            rss = statistics.median(v[1] for v in keep_runs[name].values())
+            out.append(f"| {labels[name]} | {ms:.0f} | {keep_ratio(name, 0):.2f} | {rss:.1f} | "
+                       f"{keep_ratio(name, 1):.2f} |")
+    if "10000" in keep_runs and "off" in keep_runs:
+        targets.append(("start-up with a 10⁴-row kept tape ≤ 1.5 × start-up without", keep_ratio("10000", 0) <= 1.5))
+
+    keep = json.load(open(os.path.join(keep_dir, "keep.json")))["benchmarks"]
+
+    def keep_ms(name):
+        b = next((b for b in keep if b.get("run_name", b["name"]).startswith(name)
+                  and b.get("aggregate_name", "median") == "median"), None)
+        if not b:
+            return None, None
+        scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b.get("time_unit", "ns")]
+        return b["real_time"] * scale, b
+
+    out.append("\nIn the window shown offscreen (Google Benchmark, medians):\n")
+    out.append("| measure | ms |")
+    out.append("|---|---|")
+    for name, label in (("startWithKeptTape/0/", "window made, shown and painted, no kept tape"),
+                        ("startWithKeptTape/10000/", "the same with a 10000-row kept tape"),
+                        ("startWithKeptTape/100000/", "the same with a 100000-row kept tape"),
+                        ("readFile/100000", "reading a 100000-row file alone"),
+                        ("writeFile/100000", "formatting and writing it, on the writer's thread"),
+                        ("windowShareOfAWrite/100000", "what a write of 100000 rows costs the window's thread")):
+        ms, b = keep_ms(name)
+        if ms is not None:
+            if "bytes" in b:
+                label += f" ({b['bytes'] / 1e6:.1f} MB)"
+            out.append(f"| {label} | {ms:.3g} |")
+            if name == "startWithKeptTape/100000/":
+                targets.append(("loading a 10⁵-row kept tape under 1 s", ms < 1000))
+    stall = {b["name"]: b for b in keep if b["name"].startswith("longestStall/")}
+    on, off = stall.get("longestStall/1/iterations:1"), stall.get("longestStall/0/iterations:1")
+    if on and off:
+        out.append("\nThe longest time the window's thread did not get to a 1 ms heartbeat timer, over "
+                   "three seconds of a click pair every 20 ms on a 100000-row tape, with the choice on "
+                   "(the tape written again after every change, formatted and written on the writer's "
+                   "thread) and off:\n")
+        out.append("| choice | longest stall (ms) | writes in the 3 s |")
+        out.append("|---|---|---|")
+        out.append(f"| on | {on['longest_ms']:.1f} | {on['writes']:.0f} |")
+        out.append(f"| off | {off['longest_ms']:.1f} | {off['writes']:.0f} |")
+        targets.append(("a write of 10⁵ rows blocks a click ≤ 50 ms", on["longest_ms"] <= 50))
+
 keyboard_file = os.environ.get("KORVANE_BENCH_KEYBOARD")
 if keyboard_file and os.path.exists(keyboard_file):
     delays = (0, 5, 10, 20, 50, 100)

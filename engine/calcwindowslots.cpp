@@ -102,6 +102,30 @@ CalcNumber CalcWindow::displayedNumber() const
     return isEmptyEntry(curNumber) ? accNumber : curNumber;
 }
 
+// The table was filled from a kept tape: the calculation goes on from its
+// last row, with the entry empty. A binary operation there without operand
+// is pending, its left operand beside it; otherwise the row's number is the
+// last result, as after "=".
+void CalcWindow::resumeFromTape()
+{
+    QTableWidget *table = ui->tableWidget;
+    const int last = table->rowCount() - 1;
+    curNumber = CalcNumber(QStringLiteral(""));
+    accNumber = CalcNumber();
+    lastOp = BinOp();
+    if (last < 0)
+        return;
+    if (auto *number = dynamic_cast<NumberTableWidgetItem *>(table->item(last, 0)))
+        accNumber = number->number;
+    auto *op = dynamic_cast<BinOpTableWidgetItem *>(table->item(last, 1));
+    if (op && op->op.kind == BinOp::Binary && !table->item(last, 2) && accNumber.kind != CalcNumber::Empty)
+        lastOp = op->op;
+    setTableCleared(false);
+    selectLastRow(table);
+    table->scrollToBottom();
+    showNumber(ui->lineEdit, accNumber);
+}
+
 void CalcWindow::boClicked(BinOp bo)
 {
     QTableWidget *table = ui->tableWidget;

@@ -610,13 +610,16 @@ void TestTapeClipboard::menuItemsByPlace_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("items");
 
-    QTest::newRow("a number cell") << "1 / 3 =" << 0 << 2 << "Copy, Copy Row, Copy Tape, Paste, Save Tape As\u2026";
-    QTest::newRow("an operation cell") << "1 / 3 =" << 0 << 1 << "Copy-, Copy Row, Copy Tape, Paste, Save Tape As\u2026";
-    QTest::newRow("an empty cell of a row") << "1 / 3 =" << 1 << 2
-                                            << "Copy-, Copy Row, Copy Tape, Paste, Save Tape As\u2026";
-    QTest::newRow("below the last row") << "1 / 3 =" << -1 << 0
-                                        << "Copy-, Copy Row-, Copy Tape, Paste, Save Tape As\u2026";
-    QTest::newRow("an empty tape") << "" << -1 << 0 << "Copy-, Copy Row-, Copy Tape-, Paste, Save Tape As\u2026";
+    QTest::newRow("a number cell") << "1 / 3 =" << 0 << 2
+                                   << "Copy, Copy Row, Copy Tape, Paste, Save Tape As\u2026, Keep Tape Between Runs";
+    QTest::newRow("an operation cell") << "1 / 3 =" << 0 << 1
+                                       << "Copy-, Copy Row, Copy Tape, Paste, Save Tape As\u2026, Keep Tape Between Runs";
+    QTest::newRow("an empty cell of a row")
+        << "1 / 3 =" << 1 << 2 << "Copy-, Copy Row, Copy Tape, Paste, Save Tape As\u2026, Keep Tape Between Runs";
+    QTest::newRow("below the last row")
+        << "1 / 3 =" << -1 << 0 << "Copy-, Copy Row-, Copy Tape, Paste, Save Tape As\u2026, Keep Tape Between Runs";
+    QTest::newRow("an empty tape") << "" << -1 << 0
+                                   << "Copy-, Copy Row-, Copy Tape-, Paste, Save Tape As\u2026, Keep Tape Between Runs";
 }
 
 void TestTapeClipboard::menuItemsByPlace()
@@ -744,7 +747,8 @@ void TestTapeClipboard::menuFromTheKeyboard()
     const QRect cell(table->viewport()->mapToGlobal(table->visualRect(table->currentIndex()).topLeft()),
                      table->visualRect(table->currentIndex()).size());
     QVERIFY(cell.contains(menu->geometry().topLeft()));
-    QCOMPARE(menuItems(menu), QStringLiteral("Copy, Copy Row, Copy Tape, Paste, Save Tape As\u2026"));
+    QCOMPARE(menuItems(menu), QStringLiteral("Copy, Copy Row, Copy Tape, Paste, Save Tape As\u2026, "
+                                             "Keep Tape Between Runs"));
     QTest::keyClick(menu, Qt::Key_C); // the mnemonic of Copy
     QTRY_VERIFY(!menu->isVisible());
     QCOMPARE(clipboardText(), QStringLiteral("0.3333333333333333"));
@@ -765,19 +769,19 @@ void TestTapeClipboard::rightClickTakesNothingBack()
 void TestTapeClipboard::menuTakesAnotherCapabilitysAction()
 {
     // Another capability adds its checkable action in one line; the menu
-    // shows it and leaves it as it was set.
+    // shows it and leaves it as it was set. (Keep Tape Between Runs is one.)
     auto *tape = window->findChild<TapeClipboard *>();
     QVERIFY(tape);
-    QAction *keep = tape->menu()->addAction(QStringLiteral("Keep Tape Between Runs"));
-    keep->setCheckable(true);
-    keep->setChecked(true);
+    QAction *added = tape->menu()->addAction(QStringLiteral("Another Capability"));
+    added->setCheckable(true);
+    added->setChecked(true);
     QMenu *menu = openMenuAt(QPoint(5, 5));
     QVERIFY(menu);
     QCOMPARE(menu, tape->menu());
     QCOMPARE(menuItems(menu), QStringLiteral("Copy-, Copy Row-, Copy Tape-, Paste, Save Tape As\u2026, "
-                                             "Keep Tape Between Runs"));
-    chooseFromMenu(menu, QStringLiteral("Keep Tape Between Runs"));
-    QVERIFY(!keep->isChecked());
+                                             "Keep Tape Between Runs, Another Capability"));
+    chooseFromMenu(menu, QStringLiteral("Another Capability"));
+    QVERIFY(!added->isChecked());
 }
 
 void TestTapeClipboard::saveTapeAs()

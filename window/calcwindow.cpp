@@ -12,6 +12,7 @@
 #include "readablehistory.h"
 #include "resultannouncer.h"
 #include "tapeclipboard.h"
+#include "tapestore.h"
 
 #include <QEvent>
 #include <QFont>
@@ -50,7 +51,8 @@ CalcWindow::CalcWindow(QWidget *parent)
     restoreMode(settings);
     buildMenu();
     addHelpKey();
-    new TapeClipboard(this, ui->tableWidget);
+    auto *tapeClipboard = new TapeClipboard(this, ui->tableWidget);
+    new TapeStore(this, ui->tableWidget, tapeClipboard->menu());
 
     // For screen readers: names, an honest focus on the history, results spoken.
     new AccessibleNames(this, ui->lineEdit, ui->tableWidget);
@@ -68,6 +70,9 @@ CalcWindow::~CalcWindow()
 {
     QSettings settings;
     saveSettings(settings);
+    // The table goes before the window's other children: the tape is kept now.
+    if (auto *tapeStore = findChild<TapeStore *>(QString(), Qt::FindDirectChildrenOnly))
+        tapeStore->keepNow();
     delete ui;
 }
 

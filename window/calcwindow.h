@@ -19,6 +19,11 @@
 //   window/tapeclipboard.cpp     copy, paste and Save Tape As (TapeClipboard); it
 //                                reads displayedNumber() and pastes through
 //                                enterNumber(CalcNumber), both in calcwindowslots.cpp
+//   app/tapestore.cpp            the tape kept between runs (TapeStore, made after
+//                                TapeClipboard, whose menu it adds to): it fills the
+//                                table at start and calls resumeFromTape(), in
+//                                calcwindowslots.cpp, which goes on from the last row;
+//                                the destructor calls its keepNow()
 //   window/keyboardlayer.cpp     keys that click at once, and the keys beyond the
 //                                keypad's shortcuts (KeyboardLayer, made last)
 //
@@ -65,6 +70,7 @@ private slots:
     void clearTable();
     void clearCurNumber();
     void enterNumber(CalcNumber number);
+    void resumeFromTape();
     void backspace();
     void hideOps(bool hide);
     void help();

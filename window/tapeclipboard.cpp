@@ -5,6 +5,7 @@
 
 #include "calcwindow.h"
 #include "historyitems.h"
+#include "wholefile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,7 +19,6 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTableWidget>
 
@@ -30,20 +30,6 @@ QAction *addAction(QMenu *menu, const char *caption, const QObject *receiver, co
     QAction *action = menu->addAction(QCoreApplication::translate("CalcWindow", caption));
     QObject::connect(action, SIGNAL(triggered()), receiver, slot);
     return action;
-}
-
-// A disk that fills up half-way takes part of a write without a word; the
-// next write then fails with the reason.
-bool writeAll(QSaveFile &file, const QByteArray &data)
-{
-    qint64 written = 0;
-    while (written < data.size()) {
-        const qint64 n = file.write(data.constData() + written, data.size() - written);
-        if (n <= 0)
-            return false;
-        written += n;
-    }
-    return true;
 }
 
 } // namespace
@@ -213,19 +199,14 @@ void TapeClipboard::saveTapeAs()
 
 bool TapeClipboard::saveTape(const QString &fileName)
 {
-    const QByteArray csv = tapeCsv(rows());
-    QSaveFile file(fileName);
-    // QSaveFile writes beside the old file and renames only on commit, so a
-    // failure leaves the old file as it was. Unbuffered, because commit()
-    // overlooks a failure to write out its buffer (a full disk) and would
-    // put an empty file in place of the old one.
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeAll(file, csv) && file.commit())
+    QString reason;
+    if (writeWholeFile(fileName, tapeCsv(rows()), &reason))
         return true;
     const QString message = QCoreApplication::translate("CalcWindow", "The tape could not be saved to %1.")
                                 .arg(QDir::toNativeSeparators(fileName));
     QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("CalcWindow", "Save Tape As"), message,
                     QMessageBox::Ok, window);
-    box.setInformativeText(file.errorString());
+    box.setInformativeText(reason);
     box.exec();
     return false;
 }

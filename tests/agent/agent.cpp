@@ -14,7 +14,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 #include <QIcon>
@@ -22,6 +24,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTest>
@@ -57,12 +60,131 @@ void report(QMainWindow *window)
         << "scientificKeypad=" << (window->findChild<QFrame *>(QStringLiteral("frame"))->isVisible() ? "shown" : "hidden") << '\n';
 }
 
+// Steps for the kept tape (click and burst captions may write a character
+// beyond ASCII as a backslash, u and four hex digits):
+//   tape:<item>          triggers the tape's context menu item with this caption
+//                        ("Keep Tape Between Runs", "Copy Tape")
+//   dump:<name>          appends <name>.tape (Copy Tape's text, "\n" and "\t"
+//                        escaped), <name>.table (the cells as shown, "2, +, 3; 5"),
+//                        <name>.display and <name>.newestRowShown to the report
+//   box                  waits for a modal message box, appends box=<text> and
+//                        <informative text> (escaped) to the report, closes it
+//   burst:<n>:<captions> clicks the captions n times over, one pass per turn of the
+//                        event loop, appending "<pass> <monotonic ms>" after each
+//                        to $KORVANE_AGENT_REPORT.burst (0 passes: until killed)
+
+// A caption in ASCII, a backslash, u and four hex digits for a character
+// beyond it (the sign key), whatever the locale makes of the environment.
+QString caption(const QString &word)
+{
+    QString out;
+    for (int i = 0; i < word.size(); ++i) {
+        bool ok = false;
+        const ushort code = word.mid(i + 2, 4).toUShort(&ok, 16);
+        if (word.at(i) == QLatin1Char('\\') && word.mid(i + 1, 1) == QLatin1String("u") && ok
+            && word.mid(i + 2, 4).size() == 4) {
+            out += QChar(code);
+            i += 5;
+        } else {
+            out += word.at(i);
+        }
+    }
+    return out;
+}
+
+void note(const QString &key, const QString &value)
+{
+    QFile file(qEnvironmentVariable("KORVANE_AGENT_REPORT"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    QString escaped = value;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('\n'), QLatin1String("\\n"))
+        .replace(QLatin1Char('\t'), QLatin1String("\\t"));
+    file.write((key + QLatin1Char('=') + escaped + QLatin1Char('\n')).toUtf8());
+}
+
+QTableWidget *tapeTable(QMainWindow *window)
+{
+    return window->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+}
+
+void triggerTapeItem(QMainWindow *window, const QString &caption)
+{
+    for (QMenu *menu : tapeTable(window)->findChildren<QMenu *>()) {
+        for (QAction *action : menu->actions()) {
+            if (QString(action->text()).remove(QLatin1Char('&')) == caption)
+                action->trigger();
+        }
+    }
+}
+
+void dump(QMainWindow *window, const QString &name)
+{
+    QTableWidget *table = tapeTable(window);
+    triggerTapeItem(window, QStringLiteral("Copy Tape"));
+    note(name + QStringLiteral(".tape"), table->rowCount() ? QGuiApplication::clipboard()->text() : QString());
+    QStringList rows;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columnCount(); ++c)
+            cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+        while (!cells.isEmpty() && cells.last().isEmpty())
+            cells.removeLast();
+        rows << cells.join(QStringLiteral(", "));
+    }
+    note(name + QStringLiteral(".table"), rows.join(QStringLiteral("; ")));
+    const auto *display = window->findChild<QWidget *>(QStringLiteral("lineEdit"));
+    note(name + QStringLiteral(".display"), display->property("text").toString());
+    const int last = table->rowCount() - 1;
+    const bool shown = last >= 0
+        && table->viewport()->rect().contains(table->visualRect(table->model()->index(last, 0)));
+    note(name + QStringLiteral(".newestRowShown"), shown ? QStringLiteral("yes") : QStringLiteral("no"));
+}
+
+// False while there is no box to read yet.
+bool readBox()
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return false;
+    note(QStringLiteral("box"), box->text() + QLatin1Char('\n') + box->informativeText());
+    QTimer::singleShot(0, box, [box] { QTest::mouseClick(box->buttons().value(0), Qt::LeftButton); });
+    return true;
+}
+
+// One pass of a burst; false once the burst is over.
+bool burstPass(QMainWindow *window, const QString &step)
+{
+    static QFile log;
+    static int done = 0;
+    const int passes = step.section(QLatin1Char(':'), 1, 1).toInt();
+    if (passes > 0 && done == passes) {
+        done = 0;
+        return false;
+    }
+    if (!log.isOpen()) {
+        log.setFileName(qEnvironmentVariable("KORVANE_AGENT_REPORT") + QStringLiteral(".burst"));
+        log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
+    }
+    for (const QString &word : step.section(QLatin1Char(':'), 2).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+            if (b->isVisible() && b->text() == caption(word))
+                QTest::mouseClick(b, Qt::LeftButton);
+        }
+    }
+    QElapsedTimer clock;
+    clock.start();
+    log.write(QByteArray::number(++done) + ' ' + QByteArray::number(clock.msecsSinceReference()) + '\n');
+    return true;
+}
+
 void play(QMainWindow *window, const QString &step)
 {
     if (step.startsWith(QLatin1String("click:"))) {
-        for (const QString &caption : step.mid(6).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        for (const QString &word : step.mid(6).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
-                if (b->isVisible() && b->text() == caption)
+                if (b->isVisible() && b->text() == caption(word))
                     QTest::mouseClick(b, Qt::LeftButton);
             }
         }
@@ -73,6 +195,10 @@ void play(QMainWindow *window, const QString &step)
                     action->trigger();
             }
         }
+    } else if (step.startsWith(QLatin1String("tape:"))) {
+        triggerTapeItem(window, step.mid(5));
+    } else if (step.startsWith(QLatin1String("dump:"))) {
+        dump(window, step.mid(5));
     } else if (step == QLatin1String("close")) {
         // What the window system delivers for the title-bar button.
         QCloseEvent event;
@@ -88,6 +214,14 @@ void playSteps()
         const QString step = steps.first();
         if (step.startsWith(QLatin1String("waitfile:")) && !QFile::exists(step.mid(9))) {
             QTimer::singleShot(20, playSteps);
+            return;
+        }
+        if (step == QLatin1String("box") && !readBox()) {
+            QTimer::singleShot(20, playSteps);
+            return;
+        }
+        if (step.startsWith(QLatin1String("burst:")) && burstPass(mainWindow(), step)) {
+            QTimer::singleShot(1, playSteps);
             return;
         }
         steps.removeFirst();

@@ -71,6 +71,8 @@ void initUiTestMain()
     QStandardPaths::setTestModeEnabled(true);
     const QString folder = settingsDir()->path();
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
+    // Where a kept tape goes; test mode puts it under HOME all the same.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder + QStringLiteral("/data")));
     // File dialogs start in the documents folder or at home: keep them here.
     const QString home = folder + QStringLiteral("/home");
     QDir().mkpath(home);

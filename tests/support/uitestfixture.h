@@ -18,9 +18,9 @@ namespace TestSupport {
 
 // Call from the test class's static initMain(), before the application
 // exists: offscreen unless a platform is set, the program's identity, a
-// settings store and a home folder in a temporary folder instead of the
-// user's, and failed string-based connects as failures (they would
-// otherwise fail silently).
+// settings store, a data folder and a home folder in a temporary folder
+// instead of the user's, and failed string-based connects as failures (they
+// would otherwise fail silently).
 void initUiTestMain();
 
 // Removes every stored key, so that each test starts as on a first run.

@@ -1,0 +1,362 @@
+// SPDX-FileCopyrightText: 2026 Korvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tapefile.h"
+
+#include "tapetext.h"
+
+#include <QtGlobal>
+
+#include <charconv>
+#include <cstring>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const char hexDigits[] = "0123456789ABCDEF";
+
+// Texts go in as UTF-8 with the backslash, the line breaks, the tab and the
+// other control characters escaped, so that a line is always one row.
+void appendEscaped(QByteArray &out, const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    for (const char c : utf8) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (u < 0x20 || u == 0x7F) {
+            out += "\\x";
+            out += hexDigits[u >> 4];
+            out += hexDigits[u & 0xF];
+        } else {
+            out += c;
+        }
+    }
+}
+
+void appendCell(QByteArray &out, const KeptCell &cell)
+{
+    switch (cell.kind) {
+    case KeptCell::Number:
+        out += "n:";
+        out += fullPrecisionText(cell.value).toLatin1();
+        break;
+    case KeptCell::Text:
+        out += "t:";
+        appendEscaped(out, cell.text);
+        break;
+    case KeptCell::Operation:
+        out += "o:";
+        appendEscaped(out, cell.text);
+        break;
+    default:
+        break;
+    }
+}
+
+void appendRow(QByteArray &out, const KeptRow &row)
+{
+    int cells = 3;
+    while (cells > 0 && row.cells[cells - 1].kind == KeptCell::None)
+        --cells;
+    for (int c = 0; c < cells; ++c) {
+        if (c > 0)
+            out += '\t';
+        appendCell(out, row.cells[c]);
+    }
+    out += '\n';
+}
+
+QByteArray versionLine()
+{
+    return QByteArray(KeptTapeMagic) + QByteArray::number(KeptTapeVersion) + '\n';
+}
+
+QByteArray endLine(int rows)
+{
+    return "end " + QByteArray::number(rows) + '\n';
+}
+
+} // namespace
+
+KeptRows::KeptRows(const QVector<KeptRow> &rows)
+    : count(rows.size())
+{
+    blocks.reserve((count + BlockRows - 1) / BlockRows);
+    for (int first = 0; first < count; first += BlockRows)
+        blocks.append(rows.mid(first, BlockRows));
+}
+
+void KeptRows::resize(int rows)
+{
+    rows = qMax(0, rows);
+    const int oldBlocks = blocks.size();
+    const int newBlocks = (rows + BlockRows - 1) / BlockRows;
+    blocks.resize(newBlocks);
+    // Only the blocks from the old last one on change their length.
+    for (int b = qMax(0, qMin(oldBlocks, newBlocks) - 1); b < newBlocks; ++b) {
+        const int length = qMin(BlockRows, rows - b * BlockRows);
+        if (blocks.at(b).size() != length)
+            blocks[b].resize(length);
+    }
+    count = rows;
+}
+
+QByteArray keptTapeFile(const KeptRows &rows)
+{
+    const int first = qMax(0, int(rows.size()) - MaxKeptTapeRows);
+    QByteArray body;
+    body.reserve((rows.size() - first) * 40);
+    // Where each row's line starts, and the end of the last one.
+    std::vector<qint64> starts;
+    starts.reserve(size_t(rows.size() - first) + 1);
+    for (int r = first; r < rows.size(); ++r) {
+        starts.push_back(body.size());
+        appendRow(body, rows.at(r));
+    }
+    starts.push_back(body.size());
+
+    const QByteArray head = versionLine();
+    // Room for the rows besides the version line and the longest end line.
+    const qint64 room = MaxKeptTapeBytes - head.size() - 16;
+    size_t keptFrom = 0;
+    while (body.size() - starts[keptFrom] > room)
+        ++keptFrom;
+    const int kept = int(starts.size() - 1 - keptFrom);
+
+    if (keptFrom == 0)
+        return head + body + endLine(kept);
+    return head + body.mid(int(starts[keptFrom])) + endLine(kept);
+}
+
+namespace {
+
+// The lines of the file, each without its line break (LF, or CRLF as an
+// editor may leave it).
+class Lines
+{
+public:
+    Lines(const char *begin, const char *end) : p(begin), end(end) {}
+
+    // False at the end of the data; *cut is then true when the last line
+    // has no line break.
+    bool next(const char **lineBegin, const char **lineEnd, bool *cut)
+    {
+        *cut = false;
+        if (p == end)
+            return false;
+        ++number;
+        const auto *lf = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+        if (!lf) {
+            *cut = true;
+            return false;
+        }
+        *lineBegin = p;
+        *lineEnd = lf > p && lf[-1] == '\r' ? lf - 1 : lf;
+        p = lf + 1;
+        return true;
+    }
+
+    bool atEnd() const { return p == end; }
+    int number = 0;
+
+private:
+    const char *p;
+    const char *end;
+};
+
+// A count or a version: 1 to 9 digits.
+bool readCount(const char *b, const char *e, int *value)
+{
+    if (b == e || e - b > 9)
+        return false;
+    int v = 0;
+    for (const char *q = b; q < e; ++q) {
+        if (*q < '0' || *q > '9')
+            return false;
+        v = v * 10 + (*q - '0');
+    }
+    *value = v;
+    return true;
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// The text of an escaped field; false when it holds a raw control
+// character, an unknown escape or bytes that are not UTF-8.
+bool readEscaped(const char *b, const char *e, QString *text)
+{
+    QByteArray utf8;
+    utf8.reserve(int(e - b));
+    for (const char *q = b; q < e; ++q) {
+        const auto u = static_cast<unsigned char>(*q);
+        if (u < 0x20 || u == 0x7F)
+            return false;
+        if (*q != '\\') {
+            utf8 += *q;
+            continue;
+        }
+        if (++q == e)
+            return false;
+        switch (*q) {
+        case '\\': utf8 += '\\'; break;
+        case 't': utf8 += '\t'; break;
+        case 'n': utf8 += '\n'; break;
+        case 'r': utf8 += '\r'; break;
+        case 'x': {
+            if (e - q < 3)
+                return false;
+            const int high = hexValue(q[1]);
+            const int low = hexValue(q[2]);
+            if (high < 0 || low < 0)
+                return false;
+            utf8 += char(high * 16 + low);
+            q += 2;
+            break;
+        }
+        default:
+            return false;
+        }
+    }
+    *text = QString::fromUtf8(utf8);
+    // Bytes that are not UTF-8 come out as replacement characters.
+    return text->toUtf8() == utf8;
+}
+
+// One field in the given column: numbers in the value and operand columns,
+// operations in the operation column.
+bool readCell(const char *b, const char *e, int column, KeptCell *cell)
+{
+    if (b == e)
+        return true;
+    if (e - b < 2 || b[1] != ':')
+        return false;
+    const char tag = b[0];
+    b += 2;
+    if (column == 1) {
+        if (tag != 'o' || !readEscaped(b, e, &cell->text) || cell->text.isEmpty())
+            return false;
+        cell->kind = KeptCell::Operation;
+        return true;
+    }
+    if (tag == 'n') {
+        const std::from_chars_result result = std::from_chars(b, e, cell->value);
+        if (b == e || result.ec != std::errc() || result.ptr != e)
+            return false;
+        cell->kind = KeptCell::Number;
+        return true;
+    }
+    if (tag == 't' && readEscaped(b, e, &cell->text)) {
+        cell->kind = KeptCell::Text;
+        return true;
+    }
+    return false;
+}
+
+bool readRow(const char *b, const char *e, KeptRow *row)
+{
+    for (int column = 0; column < 3; ++column) {
+        const auto *tab = static_cast<const char *>(std::memchr(b, '\t', size_t(e - b)));
+        const char *fieldEnd = tab ? tab : e;
+        if (!readCell(b, fieldEnd, column, &row->cells[column]))
+            return false;
+        if (!tab)
+            return true;
+        b = tab + 1;
+    }
+    return false; // a fourth field
+}
+
+bool startsWith(const char *b, const char *e, const char *prefix)
+{
+    const size_t n = std::strlen(prefix);
+    return size_t(e - b) >= n && std::memcmp(b, prefix, n) == 0;
+}
+
+} // namespace
+
+KeptTapeReading readKeptTape(const QByteArray &file)
+{
+    KeptTapeReading reading;
+    if (file.size() > MaxKeptTapeBytes) {
+        reading.status = KeptTapeReading::TooLarge;
+        return reading;
+    }
+    const char *begin = file.constData();
+    const char *end = begin + file.size();
+    if (startsWith(begin, end, "\xEF\xBB\xBF")) // an editor's byte order mark
+        begin += 3;
+    Lines lines(begin, end);
+    const char *b = nullptr;
+    const char *e = nullptr;
+    bool cut = false;
+
+    if (!lines.next(&b, &e, &cut)) {
+        // Nothing at all, or the start of a version line, is a file cut short.
+        const size_t n = size_t(end - begin);
+        const bool partOfMagic = std::memcmp(begin, KeptTapeMagic, qMin(n, std::strlen(KeptTapeMagic))) == 0;
+        reading.status = partOfMagic ? KeptTapeReading::CutShort : KeptTapeReading::NotATape;
+        return reading;
+    }
+    int version = 0;
+    if (!startsWith(b, e, KeptTapeMagic) || !readCount(b + std::strlen(KeptTapeMagic), e, &version) || version < 1) {
+        reading.status = KeptTapeReading::NotATape;
+        return reading;
+    }
+    if (version > KeptTapeVersion) {
+        reading.status = KeptTapeReading::NewerVersion;
+        reading.version = version;
+        return reading;
+    }
+
+    QVector<KeptRow> rows;
+    rows.reserve(int(qMin<qint64>(file.size() / 16, MaxKeptTapeRows)));
+    while (lines.next(&b, &e, &cut)) {
+        if (startsWith(b, e, "end ")) {
+            int count = -1;
+            if (!readCount(b + 4, e, &count) || count != rows.size()) {
+                reading.status = KeptTapeReading::BadLine;
+                reading.line = lines.number;
+                return reading;
+            }
+            if (!lines.atEnd()) {
+                reading.status = KeptTapeReading::BadLine;
+                reading.line = lines.number + 1;
+                return reading;
+            }
+            reading.rows = std::move(rows);
+            return reading;
+        }
+        if (rows.size() == MaxKeptTapeRows) {
+            reading.status = KeptTapeReading::TooLarge;
+            return reading;
+        }
+        KeptRow row;
+        if (!readRow(b, e, &row)) {
+            reading.status = KeptTapeReading::BadLine;
+            reading.line = lines.number;
+            return reading;
+        }
+        rows.append(row);
+    }
+    reading.status = KeptTapeReading::CutShort;
+    reading.line = lines.number;
+    return reading;
+}

@@ -1,0 +1,402 @@
+// SPDX-FileCopyrightText: 2026 Korvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The kept tape's file: what it holds for each kind of cell, that every
+// cell reads back as it was written (every double to the bit), what editors
+// may leave in it, every kind of damage, and its limits.
+#include "tapefile.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+KeptCell number(double v)
+{
+    KeptCell cell;
+    cell.kind = KeptCell::Number;
+    cell.value = v;
+    return cell;
+}
+
+KeptCell text(const QString &typed)
+{
+    KeptCell cell;
+    cell.kind = KeptCell::Text;
+    cell.text = typed;
+    return cell;
+}
+
+KeptCell operation(const QString &label)
+{
+    KeptCell cell;
+    cell.kind = KeptCell::Operation;
+    cell.text = label;
+    return cell;
+}
+
+KeptRow row(const KeptCell &value, const KeptCell &op = KeptCell(), const KeptCell &operand = KeptCell())
+{
+    KeptRow r;
+    r.cells[0] = value;
+    r.cells[1] = op;
+    r.cells[2] = operand;
+    return r;
+}
+
+// The same cell: the same kind, a double with the same bits (any NaN for a
+// NaN: its sign and payload are nothing a user sees), the same text.
+bool sameCell(const KeptCell &a, const KeptCell &b)
+{
+    if (a.kind != b.kind)
+        return false;
+    if (a.kind == KeptCell::Number)
+        return std::isnan(a.value) ? std::isnan(b.value) : std::memcmp(&a.value, &b.value, sizeof a.value) == 0;
+    return a.kind == KeptCell::None || a.text == b.text;
+}
+
+QString describe(const KeptCell &cell)
+{
+    switch (cell.kind) {
+    case KeptCell::Number:
+        return QStringLiteral("n:%1").arg(cell.value, 0, 'g', 17);
+    case KeptCell::Text:
+        return QStringLiteral("t:") + cell.text;
+    case KeptCell::Operation:
+        return QStringLiteral("o:") + cell.text;
+    default:
+        return QStringLiteral("-");
+    }
+}
+
+void compareRows(const QVector<KeptRow> &actual, const QVector<KeptRow> &expected)
+{
+    QCOMPARE(actual.size(), expected.size());
+    for (int r = 0; r < expected.size(); ++r) {
+        for (int c = 0; c < 3; ++c) {
+            QVERIFY2(sameCell(actual.at(r).cells[c], expected.at(r).cells[c]),
+                     qPrintable(QStringLiteral("row %1, column %2: %3 instead of %4")
+                                    .arg(r)
+                                    .arg(c)
+                                    .arg(describe(actual.at(r).cells[c]), describe(expected.at(r).cells[c]))));
+        }
+    }
+}
+
+QVector<KeptRow> rowsOf(const KeptRows &rows)
+{
+    QVector<KeptRow> all;
+    for (int r = 0; r < rows.size(); ++r)
+        all.append(rows.at(r));
+    return all;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QVector<KeptRow>)
+
+class TestTapeFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theFileOfATape();
+    void everyCellReadsBack_data();
+    void everyCellReadsBack();
+    void everyDoubleReadsBack();
+    void whatEditorsLeave_data();
+    void whatEditorsLeave();
+    void damage_data();
+    void damage();
+    void theOldestRowsGoBeyondTheRowLimit();
+    void theOldestRowsGoBeyondTheSizeLimit();
+    void aTooLargeFileIsNotRead();
+    void copiesShareUntilChanged();
+    void growAndShrinkAcrossBlocks();
+};
+
+void TestTapeFile::theFileOfATape()
+{
+    // 0.1 + 0.2 = * 3, a typed text that never converted, and x² pending.
+    const QVector<KeptRow> tape = {
+        row(number(0.1), operation(QStringLiteral("+")), number(0.2)),
+        row(number(0.1 + 0.2), operation(QStringLiteral("*")), number(3)),
+        row(number((0.1 + 0.2) * 3)),
+        row(text(QStringLiteral(".")), operation(QStringLiteral("x\u00B2"))),
+        row(number(0)),
+        row(number(-std::numeric_limits<double>::infinity()), operation(QStringLiteral("/"))),
+    };
+    QCOMPARE(keptTapeFile(KeptRows(tape)), QByteArray("KorvaneCalc tape 1\n"
+                                                      "n:0.1\to:+\tn:0.2\n"
+                                                      "n:0.30000000000000004\to:*\tn:3\n"
+                                                      "n:0.9000000000000001\n"
+                                                      "t:.\to:x\xC2\xB2\n"
+                                                      "n:0\n"
+                                                      "n:-inf\to:/\n"
+                                                      "end 6\n"));
+    QCOMPARE(keptTapeFile(KeptRows()), QByteArray("KorvaneCalc tape 1\nend 0\n"));
+}
+
+void TestTapeFile::everyCellReadsBack_data()
+{
+    QTest::addColumn<QVector<KeptRow>>("tape");
+
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("an empty tape") << QVector<KeptRow>();
+    QTest::newRow("numbers that need 17 digits")
+        << QVector<KeptRow>{row(number(0.1 + 0.2), operation(QStringLiteral("/")), number(3)),
+                            row(number((0.1 + 0.2) / 3))};
+    QTest::newRow("the edges of double")
+        << QVector<KeptRow>{row(number(std::numeric_limits<double>::max())),
+                            row(number(std::numeric_limits<double>::denorm_min())),
+                            row(number(-std::numeric_limits<double>::min())),
+                            row(number(1e21)), row(number(1e-5)), row(number(123456789012345678.0))};
+    QTest::newRow("signed zeros and infinities")
+        << QVector<KeptRow>{row(number(0.0), operation(QStringLiteral("\u00B1"))), row(number(-0.0)),
+                            row(number(inf), operation(QStringLiteral("-")), number(-inf)), row(number(inf))};
+    QTest::newRow("NaN") << QVector<KeptRow>{row(number(std::nan(""))), row(number(-std::nan("")))};
+    QTest::newRow("typed texts that never converted")
+        << QVector<KeptRow>{row(text(QStringLiteral(".")), operation(QStringLiteral("+")), text(QStringLiteral("2E"))),
+                            row(text(QStringLiteral("-1E-"))), row(text(QString()))};
+    QTest::newRow("texts with what a line cannot hold")
+        << QVector<KeptRow>{row(text(QStringLiteral("a\tb\nc\rd\\e\x01\x7F"))),
+                            row(text(QStringLiteral("\\t is not a tab"))),
+                            row(text(QStringLiteral("\u221A\u00B2 \U0001F600")))};
+    QTest::newRow("every operation of the keypads")
+        << QVector<KeptRow>{row(number(1), operation(QStringLiteral("+")), number(1)),
+                            row(number(2), operation(QStringLiteral("-")), number(1)),
+                            row(number(1), operation(QStringLiteral("*")), number(4)),
+                            row(number(4), operation(QStringLiteral("/")), number(2)),
+                            row(number(2), operation(QStringLiteral("^")), number(2)),
+                            row(number(4), operation(QStringLiteral("log")), number(16)),
+                            row(number(2), operation(QStringLiteral("rt")), number(2)),
+                            row(number(2), operation(QStringLiteral("sin"))),
+                            row(number(1), operation(QStringLiteral("cos"))),
+                            row(number(1), operation(QStringLiteral("tan"))),
+                            row(number(1), operation(QStringLiteral("as"))),
+                            row(number(1), operation(QStringLiteral("ac"))),
+                            row(number(1), operation(QStringLiteral("at"))),
+                            row(number(1), operation(QStringLiteral("ln"))),
+                            row(number(1), operation(QStringLiteral("lg"))),
+                            row(number(1), operation(QStringLiteral("exp"))),
+                            row(number(1), operation(QStringLiteral("1/x"))),
+                            row(number(1), operation(QStringLiteral("\u221A"))),
+                            row(number(1), operation(QStringLiteral("x\u00B2"))),
+                            row(number(1), operation(QStringLiteral("\u00B1"))), row(number(-1))};
+    QTest::newRow("empty cells anywhere")
+        << QVector<KeptRow>{row(KeptCell(), KeptCell(), number(3)), row(KeptCell(), operation(QStringLiteral("+"))),
+                            row(number(1), KeptCell(), number(2)), row(KeptCell())};
+}
+
+void TestTapeFile::everyCellReadsBack()
+{
+    QFETCH(QVector<KeptRow>, tape);
+    const QByteArray file = keptTapeFile(KeptRows(tape));
+    const KeptTapeReading reading = readKeptTape(file);
+    QCOMPARE(reading.status, int(KeptTapeReading::Read));
+    compareRows(reading.rows, tape);
+    // Written again, it is the same file.
+    QCOMPARE(keptTapeFile(KeptRows(reading.rows)), file);
+}
+
+void TestTapeFile::everyDoubleReadsBack()
+{
+    // Doubles from every exponent, as bit patterns.
+    QVector<KeptRow> tape;
+    QRandomGenerator random(12);
+    for (int i = 0; i < 20000; ++i) {
+        const quint64 bits = random.generate64();
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        tape.append(row(number(v), operation(QStringLiteral("+")), number(-v)));
+    }
+    const KeptTapeReading reading = readKeptTape(keptTapeFile(KeptRows(tape)));
+    QCOMPARE(reading.status, int(KeptTapeReading::Read));
+    compareRows(reading.rows, tape);
+}
+
+void TestTapeFile::whatEditorsLeave_data()
+{
+    QTest::addColumn<QByteArray>("file");
+
+    QTest::newRow("CRLF line breaks") << QByteArray("KorvaneCalc tape 1\r\nn:2\to:+\tn:3\r\nn:5\r\nend 2\r\n");
+    QTest::newRow("a byte order mark") << QByteArray("\xEF\xBB\xBFKorvaneCalc tape 1\nn:2\to:+\tn:3\nn:5\nend 2\n");
+    QTest::newRow("empty cells written out") << QByteArray("KorvaneCalc tape 1\nn:2\to:+\tn:3\nn:5\t\t\nend 2\n");
+    QTest::newRow("numbers written another way")
+        << QByteArray("KorvaneCalc tape 1\nn:2.000\to:+\tn:3e0\nn:0.5E1\nend 2\n");
+}
+
+void TestTapeFile::whatEditorsLeave()
+{
+    QFETCH(QByteArray, file);
+    const KeptTapeReading reading = readKeptTape(file);
+    QCOMPARE(reading.status, int(KeptTapeReading::Read));
+    compareRows(reading.rows, {row(number(2), operation(QStringLiteral("+")), number(3)), row(number(5))});
+}
+
+void TestTapeFile::damage_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("line");
+
+    const QByteArray good = "KorvaneCalc tape 1\nn:2\to:+\tn:3\nn:5\to:*\nend 2\n";
+    QByteArray garbage(4096, Qt::Uninitialized);
+    QRandomGenerator random(7);
+    for (char &b : garbage)
+        b = char(random.bounded(256));
+
+    QTest::newRow("garbage bytes") << garbage << int(KeptTapeReading::NotATape) << 0;
+    QTest::newRow("an empty file") << QByteArray() << int(KeptTapeReading::CutShort) << 0;
+    QTest::newRow("cut in the version line") << good.left(10) << int(KeptTapeReading::CutShort) << 0;
+    QTest::newRow("cut in a row") << good.left(good.indexOf("n:5") + 2) << int(KeptTapeReading::CutShort) << 3;
+    QTest::newRow("cut after a row") << good.left(good.indexOf("end")) << int(KeptTapeReading::CutShort) << 3;
+    QTest::newRow("cut in the end line") << good.left(good.size() - 2) << int(KeptTapeReading::CutShort) << 4;
+    QTest::newRow("the end line without its line break") << good.left(good.size() - 1)
+                                                        << int(KeptTapeReading::CutShort) << 4;
+    QTest::newRow("a newer version") << QByteArray("KorvaneCalc tape 2\nn:2\tq:new\nend 1\n")
+                                     << int(KeptTapeReading::NewerVersion) << 0;
+    QTest::newRow("version 0") << QByteArray("KorvaneCalc tape 0\nend 0\n") << int(KeptTapeReading::NotATape) << 0;
+    QTest::newRow("a spreadsheet's CSV") << QByteArray("value,operation,operand\r\n2,+,3\r\n5,,\r\n")
+                                         << int(KeptTapeReading::NotATape) << 0;
+    QTest::newRow("another program's file") << QByteArray("KorvaneCalc settings\n")
+                                            << int(KeptTapeReading::NotATape) << 0;
+    QTest::newRow("a row count that does not match") << QByteArray(good).replace("end 2", "end 3")
+                                                     << int(KeptTapeReading::BadLine) << 4;
+    QTest::newRow("lines after the end") << good + "n:7\n" << int(KeptTapeReading::BadLine) << 5;
+    QTest::newRow("a number with two points") << QByteArray(good).replace("n:3", "n:3.1.4")
+                                              << int(KeptTapeReading::BadLine) << 2;
+    QTest::newRow("a number with a plus") << QByteArray(good).replace("n:3", "n:+3") << int(KeptTapeReading::BadLine)
+                                          << 2;
+    QTest::newRow("a number beyond double") << QByteArray(good).replace("n:3", "n:1e999")
+                                            << int(KeptTapeReading::BadLine) << 2;
+    QTest::newRow("a number with blanks") << QByteArray(good).replace("n:3", "n: 3") << int(KeptTapeReading::BadLine)
+                                          << 2;
+    QTest::newRow("an empty number") << QByteArray(good).replace("n:3", "n:") << int(KeptTapeReading::BadLine) << 2;
+    QTest::newRow("an operation where a number belongs") << QByteArray(good).replace("n:5", "o:+")
+                                                         << int(KeptTapeReading::BadLine) << 3;
+    QTest::newRow("a number where the operation belongs") << QByteArray(good).replace("o:*", "n:4")
+                                                          << int(KeptTapeReading::BadLine) << 3;
+    QTest::newRow("an operation without a label") << QByteArray(good).replace("o:*", "o:")
+                                                  << int(KeptTapeReading::BadLine) << 3;
+    QTest::newRow("an unknown kind of cell") << QByteArray(good).replace("n:5", "x:5") << int(KeptTapeReading::BadLine)
+                                             << 3;
+    QTest::newRow("a cell without its kind") << QByteArray(good).replace("n:5", "5") << int(KeptTapeReading::BadLine)
+                                             << 3;
+    QTest::newRow("four cells") << QByteArray(good).replace("n:3", "n:3\tn:4") << int(KeptTapeReading::BadLine) << 2;
+    QTest::newRow("bytes that are not UTF-8") << QByteArray(good).replace("n:5", "t:5\xFF\xFE")
+                                              << int(KeptTapeReading::BadLine) << 3;
+    QTest::newRow("a raw control character") << QByteArray(good).replace("n:5", "t:5\x01")
+                                             << int(KeptTapeReading::BadLine) << 3;
+    QTest::newRow("an unknown escape") << QByteArray(good).replace("n:5", "t:5\\q") << int(KeptTapeReading::BadLine)
+                                       << 3;
+    QTest::newRow("a cut escape") << QByteArray(good).replace("n:5", "t:5\\x4") << int(KeptTapeReading::BadLine) << 3;
+    QTest::newRow("a NUL byte") << QByteArray(good).replace("n:5", QByteArray("n:5\0", 4))
+                                << int(KeptTapeReading::BadLine) << 3;
+}
+
+void TestTapeFile::damage()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, status);
+    QFETCH(int, line);
+    const KeptTapeReading reading = readKeptTape(file);
+    QCOMPARE(reading.status, status);
+    if (status == KeptTapeReading::BadLine || status == KeptTapeReading::CutShort)
+        QCOMPARE(reading.line, line);
+    if (status == KeptTapeReading::NewerVersion)
+        QCOMPARE(reading.version, 2);
+    QVERIFY(reading.rows.isEmpty());
+}
+
+void TestTapeFile::theOldestRowsGoBeyondTheRowLimit()
+{
+    QVector<KeptRow> tape;
+    for (int r = 0; r < MaxKeptTapeRows + 3; ++r)
+        tape.append(row(number(r), operation(QStringLiteral("+")), number(1)));
+    const QByteArray file = keptTapeFile(KeptRows(tape));
+    const KeptTapeReading reading = readKeptTape(file);
+    QCOMPARE(reading.status, int(KeptTapeReading::Read));
+    QCOMPARE(reading.rows.size(), MaxKeptTapeRows);
+    QCOMPARE(reading.rows.constFirst().cells[0].value, 3.0);
+    QCOMPARE(reading.rows.constLast().cells[0].value, double(MaxKeptTapeRows + 2));
+
+    // A file of more rows than that is not a kept tape's.
+    QByteArray longer = "KorvaneCalc tape 1\n";
+    for (int r = 0; r <= MaxKeptTapeRows; ++r)
+        longer += "n:1\n";
+    longer += "end " + QByteArray::number(MaxKeptTapeRows + 1) + '\n';
+    QCOMPARE(readKeptTape(longer).status, int(KeptTapeReading::TooLarge));
+}
+
+void TestTapeFile::theOldestRowsGoBeyondTheSizeLimit()
+{
+    // Typed texts are as long as the user types them.
+    const QString longText(1 << 20, QLatin1Char('7'));
+    QVector<KeptRow> tape;
+    const int rows = int(MaxKeptTapeBytes >> 20) + 5;
+    for (int r = 0; r < rows; ++r)
+        tape.append(row(text(longText), operation(QStringLiteral("+")), number(r)));
+    const QByteArray file = keptTapeFile(KeptRows(tape));
+    QVERIFY(file.size() <= MaxKeptTapeBytes);
+    const KeptTapeReading reading = readKeptTape(file);
+    QCOMPARE(reading.status, int(KeptTapeReading::Read));
+    QVERIFY(reading.rows.size() < rows);
+    QVERIFY(reading.rows.size() > rows - 10);
+    QCOMPARE(reading.rows.constLast().cells[2].value, double(rows - 1));
+
+    // One row alone beyond the limit leaves an empty tape, not a broken file.
+    const QString hugeText(int(MaxKeptTapeBytes), QLatin1Char('7'));
+    QCOMPARE(keptTapeFile(KeptRows({row(text(hugeText))})), QByteArray("KorvaneCalc tape 1\nend 0\n"));
+}
+
+void TestTapeFile::aTooLargeFileIsNotRead()
+{
+    QByteArray file = "KorvaneCalc tape 1\nend 0\n";
+    file.append(QByteArray(int(MaxKeptTapeBytes) + 1 - file.size(), '\n'));
+    QCOMPARE(readKeptTape(file).status, int(KeptTapeReading::TooLarge));
+}
+
+void TestTapeFile::copiesShareUntilChanged()
+{
+    QVector<KeptRow> tape;
+    for (int r = 0; r < 3 * KeptRows::BlockRows + 5; ++r)
+        tape.append(row(number(r)));
+    KeptRows rows(tape);
+    const KeptRows copy = rows;
+    rows.set(KeptRows::BlockRows + 1, row(text(QStringLiteral("changed"))));
+    rows.set(3 * KeptRows::BlockRows + 4, row(number(-1)));
+    compareRows(rowsOf(copy), tape);
+    tape[KeptRows::BlockRows + 1] = row(text(QStringLiteral("changed")));
+    tape[3 * KeptRows::BlockRows + 4] = row(number(-1));
+    compareRows(rowsOf(rows), tape);
+}
+
+void TestTapeFile::growAndShrinkAcrossBlocks()
+{
+    KeptRows rows;
+    QVector<KeptRow> tape;
+    // One row at a time, as the tape grows, over two block boundaries.
+    for (int r = 0; r < 2 * KeptRows::BlockRows + 3; ++r) {
+        rows.resize(rows.size() + 1);
+        rows.set(r, row(number(r)));
+        tape.append(row(number(r)));
+    }
+    const KeptRows before = rows;
+    compareRows(rowsOf(rows), tape);
+    rows.resize(KeptRows::BlockRows - 1);
+    compareRows(rowsOf(rows), tape.mid(0, KeptRows::BlockRows - 1));
+    rows.resize(KeptRows::BlockRows + 2);
+    QVector<KeptRow> grown = tape.mid(0, KeptRows::BlockRows - 1);
+    grown.resize(KeptRows::BlockRows + 2);
+    compareRows(rowsOf(rows), grown);
+    rows.resize(0);
+    QCOMPARE(rows.size(), 0);
+    compareRows(rowsOf(before), tape);
+}
+
+QTEST_GUILESS_MAIN(TestTapeFile)
+#include "tst_tapefile.moc"

@@ -1,0 +1,890 @@
+// SPDX-FileCopyrightText: 2026 Korvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The tape kept between runs, in the window: the choice in the tape's menu,
+// the tape restored cell by cell and the calculation going on from it, the
+// writes soon after a change and at the end, switching the choice off, and
+// every kind of file that cannot be read or written. Each "run" is a window
+// made and destroyed against the test's own settings and data folders.
+#include "binopbutton.h"
+#include "calcwindow.h"
+#include "historyitems.h"
+#include "tapefile.h"
+#include "tapestore.h"
+#include "uitestfixture.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+using TestSupport::clickCell;
+using TestSupport::displayText;
+using TestSupport::tableText;
+
+namespace {
+
+QString dataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString keptFile()
+{
+    return QDir(dataFolder()).filePath(QStringLiteral("tape.txt"));
+}
+
+QStringList folderListing(const QString &path)
+{
+    return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+QByteArray fileContents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    QCOMPARE(file.write(data), qint64(data.size()));
+}
+
+void storeChoice(bool keep)
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("keepTape"), keep);
+}
+
+// Keys by caption, as clickKeys, and "cell:r,c" for a click on a cell.
+void play(QWidget *window, QTableWidget *table, const QString &keys)
+{
+    for (const QString &key : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (key.startsWith(QLatin1String("cell:"))) {
+            const QStringList at = key.mid(5).split(QLatin1Char(','));
+            clickCell(table, at.value(0).toInt(), at.value(1).toInt());
+        } else {
+            TestSupport::clickKeys(window, key);
+        }
+    }
+}
+
+// The cells as the table holds them, read from the items themselves.
+QVector<KeptRow> cellsOf(const QTableWidget *table)
+{
+    QVector<KeptRow> rows(table->rowCount());
+    for (int r = 0; r < table->rowCount(); ++r) {
+        for (int c = 0; c < 3; ++c) {
+            KeptCell &cell = rows[r].cells[c];
+            if (auto *n = dynamic_cast<const NumberTableWidgetItem *>(table->item(r, c))) {
+                cell.kind = n->number.kind == CalcNumber::Double ? KeptCell::Number : KeptCell::Text;
+                cell.value = n->number.kind == CalcNumber::Double ? n->number.value : 0;
+                cell.text = n->number.kind == CalcNumber::Double ? QString() : n->number.text;
+            } else if (auto *op = dynamic_cast<const BinOpTableWidgetItem *>(table->item(r, c))) {
+                cell.kind = KeptCell::Operation;
+                cell.text = op->op.label;
+            }
+        }
+    }
+    return rows;
+}
+
+bool sameCells(const QVector<KeptRow> &a, const QVector<KeptRow> &b, QString *difference)
+{
+    if (a.size() != b.size()) {
+        *difference = QStringLiteral("%1 rows instead of %2").arg(a.size()).arg(b.size());
+        return false;
+    }
+    for (int r = 0; r < a.size(); ++r) {
+        for (int c = 0; c < 3; ++c) {
+            const KeptCell &x = a.at(r).cells[c];
+            const KeptCell &y = b.at(r).cells[c];
+            const bool sameNumber = std::isnan(x.value) ? std::isnan(y.value)
+                                                        : std::memcmp(&x.value, &y.value, sizeof x.value) == 0;
+            const bool same = x.kind == y.kind && (x.kind != KeptCell::Number ? x.text == y.text : sameNumber);
+            if (!same) {
+                *difference = QStringLiteral("row %1, column %2 differs").arg(r).arg(c);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// True once the kept file holds exactly these cells.
+bool fileHolds(const QVector<KeptRow> &cells)
+{
+    const KeptTapeReading reading = readKeptTape(fileContents(keptFile()));
+    QString difference;
+    return reading.status == KeptTapeReading::Read && sameCells(reading.rows, cells, &difference);
+}
+
+QString caption(const QAction *action)
+{
+    return QString(action->text()).remove(QLatin1Char('&'));
+}
+
+// Reads and closes every message box, modal or not, that the window shows.
+class BoxReader : public QObject
+{
+public:
+    BoxReader() { startTimer(10); }
+    QStringList boxes; // text, a line break, informative text
+    QStringList modality;
+
+protected:
+    void timerEvent(QTimerEvent *) override
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (!box || !box->isVisible() || seen.contains(box))
+                continue;
+            seen.append(box);
+            boxes << box->text() + QLatin1Char('\n') + box->informativeText();
+            modality << (box->isModal() ? QStringLiteral("modal") : QStringLiteral("not modal"));
+            QTimer::singleShot(0, box, [box] { QTest::mouseClick(box->buttons().value(0), Qt::LeftButton); });
+        }
+    }
+
+private:
+    QList<QPointer<QMessageBox>> seen;
+};
+
+#ifdef Q_OS_LINUX
+// A mount namespace of this process's own, for a read-only folder and a full
+// disk that hold for root too. Threads started afterwards (the tape's
+// writer) are in it as well.
+bool privateMounts(QString *why)
+{
+    static int state = -1;
+    static QString reason;
+    if (state < 0) {
+        if (::unshare(CLONE_NEWNS) != 0)
+            reason = QStringLiteral("unshare(CLONE_NEWNS): ") + qt_error_string(errno);
+        else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            reason = QStringLiteral("making the mounts private: ") + qt_error_string(errno);
+        state = reason.isEmpty() ? 1 : 0;
+    }
+    *why = reason;
+    return state == 1;
+}
+
+// The whole process as an unprivileged user while it lives, when the test
+// runs as root, so that permissions hold.
+class UnprivilegedUser
+{
+public:
+    UnprivilegedUser()
+    {
+        if (::geteuid() == 0)
+            switched = ::seteuid(65534) == 0;
+    }
+    ~UnprivilegedUser()
+    {
+        if (switched && ::seteuid(0) != 0)
+            qFatal("cannot become root again");
+    }
+    bool isUnprivileged() const { return ::geteuid() != 0; }
+
+private:
+    bool switched = false;
+};
+#endif
+
+const QRegularExpression asideName(QStringLiteral("^tape-unreadable-\\d{8}-\\d{6}(-\\d+)?\\.txt$"));
+
+} // namespace
+
+class TestTapeStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { TestSupport::initUiTestMain(); }
+
+private slots:
+    void init();
+    void cleanup();
+
+    void offByDefault();
+    void switchedOnKeepsTheTapeSoon();
+    void keptCellByCell();
+    void goesOnAsItWas_data();
+    void goesOnAsItWas();
+    void clearAllAfterARestore();
+    void scrolledToTheNewestRow();
+    void aBurstSharesItsWrites();
+    void writtenAtTheEnd();
+    void anUnchangedTapeIsNotWrittenAtTheEnd();
+    void theFileFollowsEveryKindOfChange();
+    void switchedOffDeletesTheFile();
+    void switchedOffWhileAWriteWaits();
+    void unreadableFiles_data();
+    void unreadableFiles();
+    void writeFailures_data();
+    void writeFailures();
+
+private:
+    void start();
+    void end()
+    {
+        window.reset();
+        table = nullptr;
+    }
+    QMenu *openMenu();
+    void chooseKeep();
+    QAction *keepItem() const;
+
+    std::unique_ptr<CalcWindow> window;
+    QTableWidget *table = nullptr;
+    QPointer<TestSupport::ModalWatchdog> watchdog;
+};
+
+void TestTapeStore::init()
+{
+    TestSupport::clearSettings();
+    QDir(dataFolder()).removeRecursively();
+}
+
+void TestTapeStore::cleanup()
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    const bool fired = watchdog && watchdog->firedAndReset();
+    window.reset();
+    watchdog = nullptr;
+    QVERIFY(!fired);
+}
+
+void TestTapeStore::start()
+{
+    window = std::make_unique<CalcWindow>();
+    watchdog = new TestSupport::ModalWatchdog(window.get());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // Scientific, for every key; through the menu, since a box that the
+    // window shows at start may keep it from being active.
+    TestSupport::menuAction(window.get(), QStringLiteral("&Scientific"))->trigger();
+    table = window->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+}
+
+QMenu *TestTapeStore::openMenu()
+{
+    const QPoint inWindow = table->viewport()->mapTo(window.get(), QPoint(5, 5));
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, inWindow);
+    if (!QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }))
+        return nullptr;
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+QAction *TestTapeStore::keepItem() const
+{
+    for (QMenu *menu : table->findChildren<QMenu *>()) {
+        for (QAction *action : menu->actions()) {
+            if (caption(action) == QLatin1String("Keep Tape Between Runs"))
+                return action;
+        }
+    }
+    return nullptr;
+}
+
+// Through the tape's menu, as the user does.
+void TestTapeStore::chooseKeep()
+{
+    QMenu *menu = openMenu();
+    QVERIFY(menu);
+    QAction *action = keepItem();
+    QVERIFY(action);
+    QVERIFY(menu->actions().contains(action));
+    const QPoint at = menu->actionGeometry(action).center();
+    QTest::mouseMove(menu, at);
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+void TestTapeStore::offByDefault()
+{
+    start();
+    QAction *keep = keepItem();
+    QVERIFY(keep);
+    QVERIFY(keep->isCheckable());
+    QVERIFY(!keep->isChecked());
+    QVERIFY(keep->isEnabled());
+    QCOMPARE(window->findChild<TapeStore *>()->fileName(), keptFile());
+    play(window.get(), table, QStringLiteral("2 + 3 = *"));
+    end();
+    QVERIFY(!QFileInfo::exists(dataFolder()));
+    QSettings settings;
+    QVERIFY(!settings.contains(QStringLiteral("keepTape")));
+    QCOMPARE(settings.value(QStringLiteral("val")).toString(), QStringLiteral("0"));
+    QCOMPARE(settings.value(QStringLiteral("mode")).toString(), QStringLiteral("2"));
+
+    start();
+    QCOMPARE(table->rowCount(), 0);
+}
+
+void TestTapeStore::switchedOnKeepsTheTapeSoon()
+{
+    start();
+    play(window.get(), table, QStringLiteral("2 + 3 = *"));
+    chooseKeep();
+    QVERIFY(keepItem()->isChecked());
+    QCOMPARE(QSettings().value(QStringLiteral("keepTape")).toString(), QStringLiteral("true"));
+    // Soon, not only at the end.
+    QTRY_VERIFY(fileHolds(cellsOf(table)));
+    play(window.get(), table, QStringLiteral("4 ="));
+    QCOMPARE(tableText(table), QStringLiteral("2, +, 3; 5, *, 4; 20"));
+    QTRY_VERIFY(fileHolds(cellsOf(table)));
+}
+
+void TestTapeStore::keptCellByCell()
+{
+    storeChoice(true);
+    start();
+    QVERIFY(keepItem()->isChecked());
+    // Numbers that need 17 digits, the edges of double, a signed zero, the
+    // infinities, NaN, a typed text that never converted, every kind of
+    // operation, and non-ASCII labels.
+    play(window.get(), table,
+         QStringLiteral("0 . 1 + 0 . 2 = * 3 = 1 / 0 = \u00B1 . x\u00B2 0 = \u00B1 1/x 5 E \u00B1 3 2 4 = "
+                        "1 . 7 9 7 6 9 3 1 3 4 8 6 2 3 1 5 7 E 3 0 8 = 0 / 0 = 2 ^ 6 0 = 2 \u221A sin "
+                        "3 log 8 = 8 rt 3 = 1 / 3 ="));
+    const QVector<KeptRow> before = cellsOf(table);
+    const QString shown = tableText(table);
+    const QString display = displayText(window.get());
+    QCOMPARE(display, QStringLiteral("0.3333333333333333148"));
+    QStringList labels;
+    for (const KeptRow &row : before)
+        labels << row.cells[1].text;
+    QCOMPARE(labels.join(QLatin1Char(' ')).simplified(),
+             QStringLiteral("+ * / \u00B1 x\u00B2 \u00B1 1/x / ^ \u221A sin log rt /"));
+    end();
+
+    start();
+    QString difference;
+    QVERIFY2(sameCells(cellsOf(table), before, &difference), qPrintable(difference));
+    QCOMPARE(tableText(table), shown);
+    QCOMPARE(displayText(window.get()), display);
+    // Each operation cell holds what its key gives: the function that
+    // computes it, its shortcut and its tool tip.
+    QHash<QString, BinOp> keys;
+    for (const BinOpButton *key : window->findChildren<BinOpButton *>())
+        keys.insert(key->operation().label, key->operation());
+    for (int r = 0; r < table->rowCount(); ++r) {
+        auto *cell = dynamic_cast<BinOpTableWidgetItem *>(table->item(r, 1));
+        if (!cell)
+            continue;
+        const BinOp key = keys.value(cell->op.label);
+        QCOMPARE(cell->op.kind, key.kind);
+        QVERIFY(cell->op.binaryFn == key.binaryFn);
+        QVERIFY(cell->op.unaryFn == key.unaryFn);
+        QCOMPARE(cell->op.shortcut, key.shortcut);
+        QCOMPARE(cell->op.toolTip, key.toolTip);
+        QCOMPARE(cell->text(), cell->op.label);
+    }
+    // A number taken back is the same double.
+    clickCell(table, 1, 0);
+    QCOMPARE(displayText(window.get()), QStringLiteral("0.3000000000000000444"));
+    TestSupport::pressKeys(window.get(), QStringLiteral("Ctrl+C"));
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0.30000000000000004"));
+}
+
+void TestTapeStore::goesOnAsItWas_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("shownAtStart");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("display");
+
+    QTest::newRow("after =, a unary operation acts on the result")
+        << "2 + 3 =" << "5" << "x\u00B2" << "2, +, 3; 5, x\u00B2; 25" << "25";
+    QTest::newRow("after =, = changes nothing") << "2 + 3 =" << "5" << "=" << "2, +, 3; 5" << "5";
+    QTest::newRow("after =, a binary operation takes the result")
+        << "2 + 3 =" << "5" << "* 4 =" << "2, +, 3; 5, *, 4; 20" << "20";
+    QTest::newRow("after =, a number starts a new row")
+        << "2 + 3 =" << "5" << "7 + 1 =" << "2, +, 3; 5; 7, +, 1; 8" << "8";
+    QTest::newRow("after a unary operation") << "9 \u221A" << "3" << "+ 1 =" << "9, \u221A; 3, +, 1; 4" << "4";
+    QTest::newRow("pending, the operand completes it")
+        << "2 + 3 = *" << "5" << "4 =" << "2, +, 3; 5, *, 4; 20" << "20";
+    QTest::newRow("pending, = drops it") << "2 + 3 = *" << "5" << "=" << "2, +, 3; 5" << "5";
+    QTest::newRow("pending, another binary operation replaces it") << "2 *" << "2" << "- 1 =" << "2, -, 1; 1" << "1";
+    QTest::newRow("pending, a unary operation acts on the left operand")
+        << "2 *" << "2" << "x\u00B2" << "2, x\u00B2; 4" << "4";
+    QTest::newRow("pending, a number taken back is the operand")
+        << "2 + 3 = *" << "5" << "cell:0,2 =" << "2, +, 3; 5, *, 3; 15" << "15";
+    QTest::newRow("pending on a typed text that never converted") << ". +" << "." << "2 =" << "., +, 2; 2" << "2";
+    QTest::newRow("pending after a computed infinity")
+        << "1 / 0 = -" << "INF" << "1 =" << "1, /, 0; INF, -, 1; INF" << "INF";
+    QTest::newRow("an empty tape after clear-all") << "2 + 3 = CA" << "" << "+ 4 +" << "4, +" << "4";
+}
+
+void TestTapeStore::goesOnAsItWas()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, shownAtStart);
+    QFETCH(QString, after);
+    QFETCH(QString, rows);
+    QFETCH(QString, display);
+
+    storeChoice(true);
+    start();
+    play(window.get(), table, before);
+    const QString tape = tableText(table);
+    end();
+
+    start();
+    QCOMPARE(tableText(table), tape);
+    QCOMPARE(displayText(window.get()), shownAtStart);
+    QVERIFY2(TestSupport::brokenInvariant(*window).isEmpty(), qPrintable(TestSupport::brokenInvariant(*window)));
+    // The entry is empty: the sign key acts as an operation, not on a text.
+    QCOMPARE(CalcWindowProbe::curDisplay(*window), QString());
+    play(window.get(), table, after);
+    QCOMPARE(tableText(table), rows);
+    QCOMPARE(displayText(window.get()), display);
+    QVERIFY2(TestSupport::brokenInvariant(*window).isEmpty(), qPrintable(TestSupport::brokenInvariant(*window)));
+
+    // The same keys in one run give the same.
+    end();
+    storeChoice(false);
+    start();
+    play(window.get(), table, before + QLatin1Char(' ') + after);
+    QCOMPARE(tableText(table), rows);
+    QCOMPARE(displayText(window.get()), display);
+}
+
+void TestTapeStore::clearAllAfterARestore()
+{
+    storeChoice(true);
+    start();
+    play(window.get(), table, QStringLiteral("2 + 3 ="));
+    end();
+    start();
+    QVERIFY(TestSupport::visibleKey(window.get(), QStringLiteral("CA")));
+    play(window.get(), table, QStringLiteral("CA"));
+    // As after any calculation: the key reads Q once the tape is cleared.
+    QVERIFY(TestSupport::visibleKey(window.get(), QStringLiteral("Q")));
+    QCOMPARE(table->rowCount(), 0);
+    QCOMPARE(displayText(window.get()), QString());
+    QTRY_VERIFY(fileHolds({}));
+}
+
+void TestTapeStore::scrolledToTheNewestRow()
+{
+    storeChoice(true);
+    start();
+    for (int i = 0; i < 300; ++i)
+        play(window.get(), table, QStringLiteral("7 +"));
+    end();
+
+    start();
+    QCOMPARE(table->rowCount(), 300);
+    const QModelIndex newest = table->model()->index(299, 0);
+    QTRY_VERIFY(table->viewport()->rect().contains(table->visualRect(newest)));
+    QCOMPARE(table->currentIndex(), newest);
+    QCOMPARE(table->item(299, 1)->text(), QStringLiteral("+"));
+}
+
+void TestTapeStore::aBurstSharesItsWrites()
+{
+    storeChoice(true);
+    start();
+    auto *store = window->findChild<TapeStore *>();
+    QSignalSpy writes(store, SIGNAL(tapeKept()));
+    const int passes = 300;
+    QElapsedTimer clicking;
+    clicking.start();
+    for (int i = 0; i < passes; ++i) {
+        play(window.get(), table, QStringLiteral("1 . 5 *"));
+        QCoreApplication::processEvents();
+    }
+    const qint64 elapsed = clicking.elapsed();
+    QCOMPARE(table->rowCount(), passes);
+    QTRY_VERIFY(fileHolds(cellsOf(table)));
+    // A write begins 0.4 s after the change that first needs it, so writes
+    // are that far apart at the least, however many clicks come meanwhile;
+    // the last one follows the burst.
+    QVERIFY(writes.count() >= 1);
+    QVERIFY2(writes.count() <= elapsed / 400 + 2 && writes.count() < passes,
+             qPrintable(QStringLiteral("%1 writes in %2 ms").arg(writes.count()).arg(elapsed)));
+}
+
+void TestTapeStore::writtenAtTheEnd()
+{
+    storeChoice(true);
+    start();
+    play(window.get(), table, QStringLiteral("2 + 3 = *"));
+    const QVector<KeptRow> cells = cellsOf(table);
+    // No turn of the event loop in between: the end writes it.
+    end();
+    QVERIFY(fileHolds(cells));
+    QCOMPARE(folderListing(dataFolder()), QStringList{QStringLiteral("tape.txt")});
+}
+
+void TestTapeStore::anUnchangedTapeIsNotWrittenAtTheEnd()
+{
+    storeChoice(true);
+    start();
+    play(window.get(), table, QStringLiteral("2 + 3 ="));
+    end();
+    start();
+    // Another copy of the program writes its tape meanwhile; this one,
+    // which changed nothing, leaves it.
+    const QByteArray other = "KorvaneCalc tape 1\nn:7\to:*\nend 1\n";
+    writeFile(keptFile(), other);
+    end();
+    QCOMPARE(fileContents(keptFile()), other);
+}
+
+// Every way the table changes, in a random order: the file holds the
+// table's cells after each round.
+void TestTapeStore::theFileFollowsEveryKindOfChange()
+{
+    storeChoice(true);
+    start();
+    const QStringList keys = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("."), QStringLiteral("E"),
+                              QStringLiteral("+"), QStringLiteral("/"), QStringLiteral("^"), QStringLiteral("="),
+                              QStringLiteral("\u00B1"), QStringLiteral("sin"), QStringLiteral("x\u00B2"),
+                              QStringLiteral("C"), QStringLiteral("CA")};
+    QRandomGenerator random(3);
+    for (int round = 0; round < 6; ++round) {
+        for (int step = 0; step < 150; ++step) {
+            const int pick = random.bounded(keys.size() + 2);
+            if (pick >= keys.size() && table->rowCount() > 0) {
+                clickCell(table, random.bounded(table->rowCount()), random.bounded(3));
+            } else {
+                QString key = keys.at(pick % keys.size());
+                if (key == QLatin1String("CA")) {
+                    // Now and then, not every few keys; it reads Q once cleared.
+                    if (random.bounded(8) != 0)
+                        continue;
+                    const auto buttons = window->findChildren<QAbstractButton *>();
+                    const auto isClearAll = [](QAbstractButton *b) {
+                        return b->isVisible() && b->text() == QLatin1String("CA");
+                    };
+                    if (std::none_of(buttons.begin(), buttons.end(), isClearAll))
+                        key = QStringLiteral("Q");
+                }
+                play(window.get(), table, key);
+            }
+        }
+        QTRY_VERIFY2(fileHolds(cellsOf(table)), qPrintable(QStringLiteral("round %1").arg(round)));
+    }
+}
+
+void TestTapeStore::switchedOffDeletesTheFile()
+{
+    storeChoice(true);
+    writeFile(QDir(dataFolder()).filePath(QStringLiteral("tape-unreadable-20260101-120000.txt")), "kept aside");
+    start();
+    play(window.get(), table, QStringLiteral("2 + 3 ="));
+    QTRY_VERIFY(QFileInfo::exists(keptFile()));
+    chooseKeep();
+    QVERIFY(!keepItem()->isChecked());
+    QTRY_VERIFY(!QFileInfo::exists(keptFile()));
+    QCOMPARE(QSettings().value(QStringLiteral("keepTape")).toString(), QStringLiteral("false"));
+    play(window.get(), table, QStringLiteral("* 4 ="));
+    end();
+    QVERIFY(!QFileInfo::exists(keptFile()));
+    // What was set aside is the user's to look at.
+    QCOMPARE(folderListing(dataFolder()), QStringList{QStringLiteral("tape-unreadable-20260101-120000.txt")});
+
+    start();
+    QVERIFY(!keepItem()->isChecked());
+    QCOMPARE(table->rowCount(), 0);
+}
+
+void TestTapeStore::switchedOffWhileAWriteWaits()
+{
+    storeChoice(true);
+    start();
+    play(window.get(), table, QStringLiteral("2 + 3 ="));
+    end();
+    start();
+    play(window.get(), table, QStringLiteral("* 4 ="));
+    chooseKeep(); // before the write of that change
+    QTRY_VERIFY(!QFileInfo::exists(keptFile()));
+    end();
+    QVERIFY(!QFileInfo::exists(keptFile()));
+    QCOMPARE(folderListing(dataFolder()), QStringList());
+}
+
+void TestTapeStore::unreadableFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("setAside");
+
+    QByteArray garbage(4096, Qt::Uninitialized);
+    QRandomGenerator random(7);
+    for (char &b : garbage)
+        b = char(random.bounded(256));
+    const QByteArray good = "KorvaneCalc tape 1\nn:2\to:+\tn:3\nn:5\to:*\nend 2\n";
+    QByteArray tooManyRows = "KorvaneCalc tape 1\n";
+    for (int r = 0; r <= MaxKeptTapeRows; ++r)
+        tooManyRows += "n:1\n";
+    tooManyRows += "end " + QByteArray::number(MaxKeptTapeRows + 1) + '\n';
+
+    QTest::newRow("garbage bytes") << "file" << garbage << "is not a kept tape" << true;
+    QTest::newRow("a line cut short") << "file" << good.left(good.indexOf("n:5") + 3) << "is cut short" << true;
+    QTest::newRow("cut after a whole line") << "file" << good.left(good.indexOf("end")) << "is cut short" << true;
+    QTest::newRow("an empty file") << "file" << QByteArray() << "is cut short" << true;
+    QTest::newRow("a newer version") << "file" << QByteArray("KorvaneCalc tape 2\nn:2\tq:sqrt\nend 1\n")
+                                     << "newer version of the calculator (version 2" << true;
+    QTest::newRow("a saved CSV in its place") << "file" << QByteArray("value,operation,operand\r\n2,+,3\r\n5,,\r\n")
+                                              << "is not a kept tape" << true;
+    QTest::newRow("a damaged number") << "file" << QByteArray(good).replace("n:3", "n:3.1.4") << "Line 2 of" << true;
+    QTest::newRow("an operation the calculator does not have")
+        << "file" << QByteArray(good).replace("o:*", "o:mod")
+        << "Line 3 of %1 names an operation that the calculator does not have: mod" << true;
+    QTest::newRow("bytes that are not UTF-8") << "file" << QByteArray(good).replace("n:5", "t:\xC3\x28")
+                                              << "Line 3 of" << true;
+    QTest::newRow("a huge file") << "huge" << QByteArray("KorvaneCalc tape 1\n") << "is larger than 64 MiB" << true;
+    QTest::newRow("too many rows") << "file" << tooManyRows << "longer than 1000000 rows" << true;
+    QTest::newRow("no permission to read it") << "unreadable" << good << "could not be opened: Permission denied"
+                                              << true;
+    QTest::newRow("a named pipe in its place") << "pipe" << QByteArray() << "is not a plain file" << true;
+    QTest::newRow("a folder in its place") << "folder" << QByteArray() << "A folder is in the place of the kept tape"
+                                           << false;
+}
+
+// The window starts with an empty tape, says so once after it is up, and
+// keeps what it could not read beside it, untouched; the next write goes
+// to a file of its own. A folder stays where it is, and nothing is kept.
+void TestTapeStore::unreadableFiles()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the files are made with Linux calls");
+#else
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, reason);
+    QFETCH(bool, setAside);
+
+    storeChoice(true);
+    QVERIFY(QDir().mkpath(dataFolder()));
+    const QString inside = QDir(keptFile()).filePath(QStringLiteral("notes.txt"));
+    std::unique_ptr<UnprivilegedUser> unprivileged;
+    const QString top = QFileInfo(QDir::homePath()).absolutePath(); // the test's temporary folder
+    const QFile::Permissions topPermissions = QFile::permissions(top);
+    const auto undo = qScopeGuard([&] {
+        unprivileged.reset();
+        QFile::setPermissions(top, topPermissions);
+    });
+    if (kind == QLatin1String("folder")) {
+        writeFile(inside, "the user's own");
+    } else if (kind == QLatin1String("pipe")) {
+        QVERIFY(::mkfifo(QFile::encodeName(keptFile()).constData(), 0600) == 0);
+    } else {
+        writeFile(keptFile(), contents);
+    }
+    if (kind == QLatin1String("huge")) {
+        // Sparse: it takes no room on the disk.
+        QFile file(keptFile());
+        QVERIFY(file.resize(MaxKeptTapeBytes + 1));
+    }
+    if (kind == QLatin1String("unreadable")) {
+        // Unreadable for the unprivileged user, whose folder it is.
+        QVERIFY(QFile::setPermissions(keptFile(), QFile::ReadOwner | QFile::WriteOwner));
+        // Group too: the group of root stays the process's group.
+        QVERIFY(QFile::setPermissions(top, topPermissions | QFile::ExeGroup | QFile::ReadGroup | QFile::ExeOther
+                                               | QFile::ReadOther));
+        QVERIFY(::chmod(QFile::encodeName(dataFolder()).constData(), 0777) == 0);
+        unprivileged = std::make_unique<UnprivilegedUser>();
+        QFile probe(keptFile());
+        if (!unprivileged->isUnprivileged() || probe.open(QIODevice::ReadOnly)) {
+            unprivileged.reset();
+            QSKIP("cannot run as a user without permission to read here");
+        }
+    }
+
+    BoxReader reader;
+    start();
+    unprivileged.reset(); // the file was read as that user
+    QCOMPARE(table->rowCount(), 0);
+    QTRY_COMPARE(reader.boxes.size(), 1);
+    QCOMPARE(reader.modality, QStringList{QStringLiteral("modal")});
+    const QString box = reader.boxes.constFirst();
+    QVERIFY2(box.startsWith(QLatin1String("The kept tape could not be read, so the calculator starts with an "
+                                          "empty tape.\n")),
+             qPrintable(box));
+    if (reason.contains(QLatin1String("%1")))
+        reason = reason.arg(QDir::toNativeSeparators(keptFile()));
+    QVERIFY2(box.contains(reason), qPrintable(box));
+    QVERIFY2(box.contains(QDir::toNativeSeparators(keptFile())), qPrintable(box));
+
+    QStringList listing = folderListing(dataFolder());
+    if (setAside) {
+        QCOMPARE(listing.size(), 1);
+        const QString aside = listing.constFirst();
+        QVERIFY2(asideName.match(aside).hasMatch(), qPrintable(aside));
+        QVERIFY2(box.contains(QStringLiteral("It is kept as ")
+                              + QDir::toNativeSeparators(QDir(dataFolder()).filePath(aside))),
+                 qPrintable(box));
+        const QString asidePath = QDir(dataFolder()).filePath(aside);
+        if (kind == QLatin1String("pipe"))
+            QVERIFY(!QFileInfo(asidePath).isFile() && QFileInfo(asidePath).exists());
+        else if (kind == QLatin1String("huge"))
+            QCOMPARE(QFileInfo(asidePath).size(), MaxKeptTapeBytes + 1);
+        else
+            QCOMPARE(fileContents(asidePath), contents);
+
+        // The calculation goes on, and is kept in a file of its own.
+        play(window.get(), table, QStringLiteral("2 + 3 ="));
+        QTRY_VERIFY(fileHolds(cellsOf(table)));
+        end();
+        listing = folderListing(dataFolder());
+        QCOMPARE(listing, (QStringList{aside, QStringLiteral("tape.txt")}));
+        if (kind != QLatin1String("pipe") && kind != QLatin1String("huge"))
+            QCOMPARE(fileContents(asidePath), contents);
+
+        // The next start reads the new file, and says nothing.
+        start();
+        QCOMPARE(tableText(table), QStringLiteral("2, +, 3; 5"));
+        end();
+        QCOMPARE(reader.boxes.size(), 1);
+    } else {
+        QCOMPARE(listing, QStringList{QStringLiteral("tape.txt")});
+        QVERIFY2(box.contains(QLatin1String("It stays as it is, and the tape is not kept during this run.")),
+                 qPrintable(box));
+        play(window.get(), table, QStringLiteral("2 + 3 ="));
+        end();
+        QVERIFY(QFileInfo(keptFile()).isDir());
+        QCOMPARE(folderListing(keptFile()), QStringList{QStringLiteral("notes.txt")});
+        QCOMPARE(fileContents(inside), QByteArray("the user's own"));
+        QCOMPARE(folderListing(dataFolder()), QStringList{QStringLiteral("tape.txt")});
+        // Nothing to delete when the choice goes off: the folder stays.
+        start();
+        QTRY_COMPARE(reader.boxes.size(), 2);
+        chooseKeep();
+        end();
+        QVERIFY(QFileInfo(keptFile()).isDir());
+        QCOMPARE(fileContents(inside), QByteArray("the user's own"));
+    }
+#endif
+}
+
+void TestTapeStore::writeFailures_data()
+{
+    QTest::addColumn<QString>("failure");
+
+    QTest::newRow("a folder without write permission") << "permission";
+    QTest::newRow("a read-only file system") << "read-only";
+    QTest::newRow("a full disk") << "full";
+}
+
+// A write that fails says so once, in a box that does not stop the
+// calculation, and leaves the kept file as it was.
+void TestTapeStore::writeFailures()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the failures are set up with Linux calls");
+#else
+    QFETCH(QString, failure);
+    storeChoice(true);
+    QVERIFY(QDir().mkpath(dataFolder()));
+    const QByteArray old = "KorvaneCalc tape 1\nn:2\to:+\tn:3\nn:5\nend 2\n";
+    const QByteArray folder = QFile::encodeName(dataFolder());
+    const QString top = QFileInfo(QDir::homePath()).absolutePath();
+    const QFile::Permissions topPermissions = QFile::permissions(top);
+    std::unique_ptr<UnprivilegedUser> unprivileged;
+    bool mounted = false;
+    QString why;
+    const auto undo = qScopeGuard([&] {
+        unprivileged.reset();
+        if (mounted)
+            ::umount2(folder.constData(), MNT_DETACH);
+        ::chmod(folder.constData(), 0755);
+        QFile::setPermissions(top, topPermissions);
+    });
+    QString reason;
+    if (failure == QLatin1String("permission")) {
+        writeFile(keptFile(), old);
+        // Group too: the group of root stays the process's group.
+        QVERIFY(QFile::setPermissions(top, topPermissions | QFile::ExeGroup | QFile::ReadGroup | QFile::ExeOther
+                                               | QFile::ReadOther));
+        QVERIFY(::chmod(folder.constData(), 0555) == 0);
+        unprivileged = std::make_unique<UnprivilegedUser>();
+        QFile probe(QDir(dataFolder()).filePath(QStringLiteral("probe")));
+        if (!unprivileged->isUnprivileged() || probe.open(QIODevice::WriteOnly)) {
+            unprivileged.reset();
+            probe.remove();
+            QSKIP("cannot run as a user without write permission here");
+        }
+        reason = qt_error_string(EACCES);
+    } else {
+        if (!privateMounts(&why))
+            QSKIP(qPrintable(QStringLiteral("no private mounts here: ") + why));
+        if (failure == QLatin1String("read-only")) {
+            writeFile(keptFile(), old);
+            QVERIFY(::mount(folder.constData(), folder.constData(), nullptr, MS_BIND, nullptr) == 0);
+            mounted = true;
+            QVERIFY2(::mount(nullptr, folder.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0,
+                     qPrintable(qt_error_string(errno)));
+            reason = QStringLiteral("is not writable");
+        } else {
+            QVERIFY2(::mount("tmpfs", folder.constData(), "tmpfs", 0, "size=16k") == 0,
+                     qPrintable(qt_error_string(errno)));
+            mounted = true;
+            writeFile(keptFile(), old);
+            QFile filler(QDir(dataFolder()).filePath(QStringLiteral("filler")));
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size()) {
+            }
+            reason = qt_error_string(ENOSPC);
+        }
+    }
+    const QStringList listing = folderListing(dataFolder());
+
+    BoxReader reader;
+    start();
+    QCOMPARE(tableText(table), QStringLiteral("2, +, 3; 5"));
+    // A tape longer than the room left.
+    for (int i = 0; i < 400; ++i)
+        play(window.get(), table, QStringLiteral("1 . 2 5 *"));
+    QTRY_COMPARE(reader.boxes.size(), 1);
+    QCOMPARE(reader.modality, QStringList{QStringLiteral("not modal")});
+    const QString box = reader.boxes.constFirst();
+    QVERIFY2(box.startsWith(QStringLiteral("The tape could not be kept in %1.\n")
+                                .arg(QDir::toNativeSeparators(keptFile()))),
+             qPrintable(box));
+    QVERIFY2(box.contains(reason, Qt::CaseInsensitive), qPrintable(box + QStringLiteral(" / ") + reason));
+    // The calculation goes on, and the next failing write says nothing more.
+    auto *store = window->findChild<TapeStore *>();
+    QSignalSpy kept(store, SIGNAL(tapeKept()));
+    QSignalSpy notKept(store, SIGNAL(tapeNotKept(QString)));
+    const int rows = table->rowCount();
+    play(window.get(), table, QStringLiteral("3 ="));
+    QCOMPARE(table->rowCount(), rows + 1);
+    QTRY_COMPARE(notKept.count(), 1);
+    const auto shown = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(shown.begin(), shown.end(),
+                         [](QWidget *w) { return qobject_cast<QMessageBox *>(w) && w->isVisible(); }));
+    end();
+    unprivileged.reset();
+    QCOMPARE(kept.count(), 0);
+    QCOMPARE(reader.boxes.size(), 1);
+    QCOMPARE(fileContents(keptFile()), old);
+    QCOMPARE(folderListing(dataFolder()), listing);
+#endif
+}
+
+QTEST_MAIN(TestTapeStore)
+#include "tst_tapestore.moc"
