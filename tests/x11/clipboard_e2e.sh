@@ -16,16 +16,7 @@ work=$(mktemp -d)
 trap 'stop_tracked; rm -rf "$work"' EXIT
 start_xvfb "$work"
 
-failures=0
-passed=0
-check() { # check NAME ACTUAL EXPECTED
-  if [ "$2" = "$3" ]; then
-    passed=$((passed + 1))
-  else
-    echo "FAIL: $1: got '$2', expected '$3'" >&2
-    failures=$((failures + 1))
-  fi
-}
+. "$here/checks.sh"
 # until_true COMMAND...: runs COMMAND every 50 ms until it succeeds, for at
 # most 10 s; keys are clicked only after their press animation.
 until_true() {
@@ -99,5 +90,4 @@ rc=0
 wait "$pid" || rc=$?
 check "exit code" "$rc" 0
 
-echo "x11 clipboard: $passed passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish_checks "x11 clipboard"

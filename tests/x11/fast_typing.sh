@@ -17,16 +17,7 @@ work=$(mktemp -d)
 trap 'stop_tracked; rm -rf "$work"' EXIT
 start_xvfb "$work"
 
-failures=0
-passed=0
-check() { # check NAME ACTUAL EXPECTED
-  if [ "$2" = "$3" ]; then
-    passed=$((passed + 1))
-  else
-    echo "FAIL: $1: got '$2', expected '$3'" >&2
-    failures=$((failures + 1))
-  fi
-}
+. "$here/checks.sh"
 
 # type_case DELAY DISPLAY TAPE VAL KEYS...: a first start, KEYS and Ctrl+Q
 # typed DELAY ms apart, then what was seen and written at the end.
@@ -57,5 +48,4 @@ for delay in 0 5 10 20 50 100; do
   type_case "$delay" 4 "2, +, 2; 4" 0 2 plus 2 KP_Enter
 done
 
-echo "x11 fast typing: $passed passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish_checks "x11 fast typing"

@@ -17,16 +17,7 @@ start_xvfb "$work"
 
 config="$work/config"
 stored() { sed -n "s/^$1=//p" "$config/Korvane/KorvaneCalc.conf"; }
-failures=0
-passed=0
-check() { # check NAME ACTUAL EXPECTED
-  if [ "$2" = "$3" ]; then
-    passed=$((passed + 1))
-  else
-    echo "FAIL: $1: got '$2', expected '$3'" >&2
-    failures=$((failures + 1))
-  fi
-}
+. "$here/checks.sh"
 
 # run_case NAME END KEYS...: starts the program, types KEYS (a key acts when
 # it is pressed, so Ctrl+Q right after the last one comes after it), ends it
@@ -74,5 +65,4 @@ run_case "Ctrl+T brings the standard view back" close ctrl+t 7
 check "standard view after Ctrl+T" "$(stored mode)" 1
 check "the last entry" "$(stored val)" 7
 
-echo "x11 keyboard: $passed passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish_checks "x11 keyboard"
