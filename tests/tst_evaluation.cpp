@@ -134,6 +134,8 @@ void TestEvaluation::evaluation_data()
     QTest::newRow("0 / 0") << "0 / 0 =" << "0, /, 0; NAN" << "NAN";
     QTest::newRow("log of 0") << "0 ln" << "0, ln; -INF" << "-INF";
     QTest::newRow("asin out of range") << "2 as" << "2, as; NAN" << "NAN";
+    // The C library's log(-1) is a NaN with its sign bit set; it shows unsigned.
+    QTest::newRow("log of a negative number") << "1 \u00B1 ln" << "-1, ln; NAN" << "NAN";
     QTest::newRow("minus zero shows as 0") << "0 = \u00B1" << "0, \u00B1; 0" << "0";
     QTest::newRow("overflow") << "7 1 0 exp" << "710, exp; INF" << "INF";
     QTest::newRow("beyond the double range stays as typed") << "1 E 9 9 9 + 1 =" << "1E999, +, 1; INF" << "INF";
