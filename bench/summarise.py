@@ -77,19 +77,25 @@ def find(name, aggregate="median", bench=bench):
     return None
 
 
+# The per-click runs of this build: the main one and, with a Qt 6 build
+# beside it, the turns; one run swings by a quarter on a shared machine.
+click_runs = [bench] + [json.load(open(path))["benchmarks"]
+                        for path in sorted(glob.glob(os.path.join(turns_dir or "", "qt5-*.json")))]
 out.append("\n## Per click\n")
 out.append("One step (a digit and an operation clicked through the buttons' "
            "signals, then the event loop paints) with the window shown "
            "offscreen in the Motif look, at each length of the history; median of 5 repetitions "
-           "of 400 steps.\n")
+           f"of 400 steps, then the median over {len(click_runs)} such "
+           f"run{'s' if len(click_runs) > 1 else ''}.\n")
 out.append("| rows in the history | µs per step | × 100 rows |")
 out.append("|---|---|---|")
 base = None
 for rows in (100, 1000, 10000, 100000):
-    b = find(f"clickStep/{rows}/iterations:400/repeats:5")
-    if not b:
+    found = [find(f"clickStep/{rows}/iterations:400/repeats:5", bench=run) for run in click_runs]
+    times = [b["real_time"] for b in found if b]
+    if not times:
         continue
-    t = b["real_time"]
+    t = statistics.median(times)
     base = base or t
     out.append(f"| {rows} | {t:.1f} | {t / base:.2f} |")
     if rows == 100000:
