@@ -6,6 +6,7 @@
 // a restart, with an operation pending, killed in the middle of a burst of
 // clicks, two copies writing at once, a damaged file, the choice switched
 // off.
+#include "agentrun.h"
 #include "tapefile.h"
 #include "tapetext.h"
 
@@ -78,15 +79,13 @@ private slots:
     void switchedOffThroughARestart();
 
 private:
-    struct Run
+    using Run = TestSupport::AgentRun;
+    QProcess *startProgram(const QString &steps, const QString &report)
     {
-        int exitCode = -1;
-        QProcess::ExitStatus status = QProcess::CrashExit;
-        QMap<QString, QString> seen;
-    };
-    QProcess *startProgram(const QString &steps, const QString &report);
-    Run finish(QProcess *program, const QString &report);
-    Run runProgram(const QString &steps);
+        return TestSupport::startAgentRun(home->path(), steps, report, this);
+    }
+    Run finish(QProcess *program, const QString &report) { return TestSupport::finishAgentRun(program, home->path(), report); }
+    Run runProgram(const QString &steps) { return TestSupport::agentRun(home->path(), steps, this); }
     QString tapeFile() const { return home->filePath(QStringLiteral("data/Korvane/KorvaneCalc/tape.txt")); }
     QStringList dataListing() const
     {
@@ -103,53 +102,6 @@ void TestKeepTape::init()
 {
     home = std::make_unique<QTemporaryDir>();
     QVERIFY(home->isValid());
-}
-
-QProcess *TestKeepTape::startProgram(const QString &steps, const QString &report)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home->path());
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home->filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("HOME"), home->path());
-    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KORVANE_PRELOAD));
-    env.insert(QStringLiteral("KORVANE_AGENT"), steps);
-    env.insert(QStringLiteral("KORVANE_AGENT_REPORT"), home->filePath(report));
-    QFile::remove(home->filePath(report));
-
-    auto *program = new QProcess(this);
-    program->setProcessEnvironment(env);
-    program->setProcessChannelMode(QProcess::ForwardedChannels);
-    program->start(QStringLiteral(KORVANE_BINARY), QStringList());
-    return program;
-}
-
-TestKeepTape::Run TestKeepTape::finish(QProcess *program, const QString &report)
-{
-    Run run;
-    if (!program->waitForFinished(120000)) {
-        program->kill();
-        program->waitForFinished();
-    } else {
-        run.exitCode = program->exitCode();
-        run.status = program->exitStatus();
-    }
-    delete program;
-    QFile seen(home->filePath(report));
-    if (seen.open(QIODevice::ReadOnly)) {
-        for (const QString &line : QString::fromUtf8(seen.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            QString value = line.section(QLatin1Char('='), 1);
-            value.replace(QLatin1String("\\n"), QLatin1String("\n")).replace(QLatin1String("\\t"), QLatin1String("\t"));
-            run.seen.insert(line.section(QLatin1Char('='), 0, 0), value);
-        }
-    }
-    return run;
-}
-
-TestKeepTape::Run TestKeepTape::runProgram(const QString &steps)
-{
-    const QString report = QStringLiteral("seen.txt");
-    return finish(startProgram(steps, report), report);
 }
 
 KeptTapeReading TestKeepTape::readTape() const

@@ -1,7 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Korvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "agentrun.h"
+
 #include <QtTest>
+
+#include <memory>
 
 // Starts the real program, offscreen, with a preloaded agent that plays the
 // user, and checks what it reported, its exit code and what it stored.
@@ -20,15 +24,13 @@ private slots:
     void theCopyThatEndsLastWins();
 
 private:
-    struct Run
+    using Run = TestSupport::AgentRun;
+    Run runProgram(const QString &steps) { return TestSupport::agentRun(home->path(), steps, this); }
+    QProcess *startProgram(const QString &steps, const QString &report)
     {
-        int exitCode = -1;
-        QProcess::ExitStatus status = QProcess::CrashExit;
-        QMap<QString, QString> seen;
-    };
-    Run runProgram(const QString &steps);
-    QProcess *startProgram(const QString &steps, const QString &report);
-    Run finish(QProcess *program, const QString &report);
+        return TestSupport::startAgentRun(home->path(), steps, report, this);
+    }
+    Run finish(QProcess *program, const QString &report) { return TestSupport::finishAgentRun(program, home->path(), report); }
     QString configFile() const { return home->filePath(QStringLiteral("Korvane/KorvaneCalc.conf")); }
     QVariant stored(const QString &key) const;
 
@@ -39,49 +41,6 @@ void TestStartup::init()
 {
     home = std::make_unique<QTemporaryDir>();
     QVERIFY(home->isValid());
-}
-
-QProcess *TestStartup::startProgram(const QString &steps, const QString &report)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home->path());
-    env.insert(QStringLiteral("HOME"), home->path());
-    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KORVANE_PRELOAD));
-    env.insert(QStringLiteral("KORVANE_AGENT"), steps);
-    env.insert(QStringLiteral("KORVANE_AGENT_REPORT"), home->filePath(report));
-    QFile::remove(home->filePath(report));
-
-    auto *program = new QProcess(this);
-    program->setProcessEnvironment(env);
-    program->setProcessChannelMode(QProcess::ForwardedChannels);
-    program->start(QStringLiteral(KORVANE_BINARY), QStringList());
-    return program;
-}
-
-TestStartup::Run TestStartup::finish(QProcess *program, const QString &report)
-{
-    Run run;
-    if (!program->waitForFinished(120000)) {
-        program->kill();
-        program->waitForFinished();
-    } else {
-        run.exitCode = program->exitCode();
-        run.status = program->exitStatus();
-    }
-    delete program;
-    QFile seen(home->filePath(report));
-    if (seen.open(QIODevice::ReadOnly)) {
-        for (const QString &line : QString::fromUtf8(seen.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            run.seen.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
-    }
-    return run;
-}
-
-TestStartup::Run TestStartup::runProgram(const QString &steps)
-{
-    const QString report = QStringLiteral("seen.txt");
-    return finish(startProgram(steps, report), report);
 }
 
 QVariant TestStartup::stored(const QString &key) const
