@@ -91,19 +91,7 @@ QStringList describeBox(QWidget *box)
 QStringList describeModalBox(const std::function<void()> &open)
 {
     QStringList lines;
-    bool seen = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || seen)
-            return;
-        seen = true;
-        lines = describeBox(box);
-        box->done(0);
-    });
-    poll.start();
-    open();
+    TestSupport::withModalBox(open, [&](QMessageBox *box) { lines = describeBox(box); });
     return lines;
 }
 

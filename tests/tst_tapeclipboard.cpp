@@ -6,6 +6,7 @@
 #include "calcwindow.h"
 #include "historyitems.h"
 #include "tapeclipboard.h"
+#include "privatemounts.h"
 #include "uitestfixture.h"
 
 #include <QtTest>
@@ -26,6 +27,10 @@
 #include <unistd.h>
 #endif
 
+#ifdef Q_OS_LINUX
+using TestSupport::privateMounts;
+using TestSupport::UnprivilegedUser;
+#endif
 using TestSupport::clickCell;
 using TestSupport::clickKeys;
 using TestSupport::displayText;
@@ -171,46 +176,6 @@ private:
     QPointer<QFileDialog> answered;
     QPointer<QWidget> clicked; // a modal widget whose button is being clicked
 };
-
-#ifdef Q_OS_LINUX
-// A mount namespace of this process's own, for a read-only folder and a
-// full disk that hold for root too; nothing is seen outside the process.
-bool privateMounts(QString *why)
-{
-    static int state = -1;
-    static QString reason;
-    if (state < 0) {
-        if (::unshare(CLONE_NEWNS) != 0)
-            reason = QStringLiteral("unshare(CLONE_NEWNS): ") + qt_error_string(errno);
-        else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            reason = QStringLiteral("making the mounts private: ") + qt_error_string(errno);
-        state = reason.isEmpty() ? 1 : 0;
-    }
-    *why = reason;
-    return state == 1;
-}
-
-// Runs the save as an unprivileged user while it lives, when the test runs
-// as root, so that a folder without write permission refuses the file.
-class UnprivilegedUser
-{
-public:
-    UnprivilegedUser()
-    {
-        if (::geteuid() == 0)
-            switched = ::seteuid(65534) == 0;
-    }
-    ~UnprivilegedUser()
-    {
-        if (switched && ::seteuid(0) != 0)
-            qFatal("cannot become root again");
-    }
-    bool isUnprivileged() const { return ::geteuid() != 0; }
-
-private:
-    bool switched = false;
-};
-#endif
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "historyitems.h"
 #include "tapefile.h"
 #include "tapestore.h"
+#include "privatemounts.h"
 #include "uitestfixture.h"
 
 #include <QtTest>
@@ -30,6 +31,10 @@
 #include <unistd.h>
 #endif
 
+#ifdef Q_OS_LINUX
+using TestSupport::privateMounts;
+using TestSupport::UnprivilegedUser;
+#endif
 using TestSupport::clickCell;
 using TestSupport::displayText;
 using TestSupport::tableText;
@@ -164,47 +169,6 @@ protected:
 private:
     QList<QPointer<QMessageBox>> seen;
 };
-
-#ifdef Q_OS_LINUX
-// A mount namespace of this process's own, for a read-only folder and a full
-// disk that hold for root too. Threads started afterwards (the tape's
-// writer) are in it as well.
-bool privateMounts(QString *why)
-{
-    static int state = -1;
-    static QString reason;
-    if (state < 0) {
-        if (::unshare(CLONE_NEWNS) != 0)
-            reason = QStringLiteral("unshare(CLONE_NEWNS): ") + qt_error_string(errno);
-        else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            reason = QStringLiteral("making the mounts private: ") + qt_error_string(errno);
-        state = reason.isEmpty() ? 1 : 0;
-    }
-    *why = reason;
-    return state == 1;
-}
-
-// The whole process as an unprivileged user while it lives, when the test
-// runs as root, so that permissions hold.
-class UnprivilegedUser
-{
-public:
-    UnprivilegedUser()
-    {
-        if (::geteuid() == 0)
-            switched = ::seteuid(65534) == 0;
-    }
-    ~UnprivilegedUser()
-    {
-        if (switched && ::seteuid(0) != 0)
-            qFatal("cannot become root again");
-    }
-    bool isUnprivileged() const { return ::geteuid() != 0; }
-
-private:
-    bool switched = false;
-};
-#endif
 
 const QRegularExpression asideName(QStringLiteral("^tape-unreadable-\\d{8}-\\d{6}(-\\d+)?\\.txt$"));
 

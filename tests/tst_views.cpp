@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+using TestSupport::withModalBox;
+
 namespace {
 
 // Counts the times a widget is shown or hidden.
@@ -26,26 +28,6 @@ protected:
         return false;
     }
 };
-
-// Runs `open`, waits for the modal message box it opens, hands the box to
-// `inspect` and closes it with its button, as a user would.
-void withModalBox(const std::function<void()> &open, const std::function<void(QMessageBox *)> &inspect)
-{
-    bool seen = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || seen)
-            return;
-        seen = true;
-        inspect(box);
-        QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
-    });
-    poll.start();
-    open();
-    QTRY_VERIFY(seen);
-}
 
 const char helpTable[] =
     "<html><body><table cellpadding=\"4\" > "

@@ -17,11 +17,13 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTimerEvent>
 
 #include <cstdio>
@@ -182,6 +184,24 @@ QAction *menuAction(QWidget *window, const QString &text)
         }
     }
     return nullptr;
+}
+
+void withModalBox(const std::function<void()> &open, const std::function<void(QMessageBox *)> &inspect)
+{
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || seen)
+            return;
+        seen = true;
+        inspect(box);
+        QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
+    });
+    poll.start();
+    open();
+    QTRY_VERIFY(seen);
 }
 
 QString brokenInvariant(const CalcWindow &window)

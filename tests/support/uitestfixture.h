@@ -8,8 +8,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QAbstractButton;
 class QAction;
+class QMessageBox;
 class QTableWidget;
 class QWidget;
 class CalcWindow;
@@ -42,6 +45,9 @@ QString tableText(const QTableWidget *table);
 // The display line's text.
 QString displayText(QWidget *window);
 QAction *menuAction(QWidget *window, const QString &text);
+// Runs `open`, waits for the modal message box it opens, hands the box to
+// `inspect` and closes it with its button, as a user would.
+void withModalBox(const std::function<void()> &open, const std::function<void(QMessageBox *)> &inspect);
 
 // Empty while the calculation state is consistent, whatever was clicked
 // before; otherwise what is broken: the current number is never Empty; a
