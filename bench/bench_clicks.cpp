@@ -3,19 +3,16 @@
 
 // Per-click cost against the length of the history, and the engine's hot
 // functions. The window is shown offscreen, in the Motif look the program
-// starts with (Qt 5's plug-in, or on Qt 6 the program's own style); a step is a digit and an
-// operation clicked through the buttons' real signals, then the event loop
-// paints what changed.
+// starts with (Qt 5's plug-in, or on Qt 6 the program's own style); a step
+// is a digit and an operation clicked through the buttons' real signals,
+// then the event loop paints what changed.
+#include "benchsupport.h"
 #include "calcwindow.h"
 #include "historyitems.h"
-#include "motiflook.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QSettings>
-#include <QStyle>
+#include <QCoreApplication>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -24,15 +21,6 @@
 #include <memory>
 
 namespace {
-
-QAbstractButton *key(QWidget *window, const QString &caption)
-{
-    for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
-        if (b->text() == caption && b->isVisible())
-            return b;
-    }
-    return nullptr;
-}
 
 // A tape of `rows` complete rows: value, "+", 7, with the result opening the
 // last row, as clicking "7 +" over and over leaves it.
@@ -57,8 +45,8 @@ void clickStep(benchmark::State &state)
     auto *table = window->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
     fillTape(table, int(state.range(0)));
     QCoreApplication::processEvents();
-    QAbstractButton *seven = key(window.get(), QStringLiteral("7"));
-    QAbstractButton *plus = key(window.get(), QStringLiteral("+"));
+    QAbstractButton *seven = visibleKey(window.get(), QStringLiteral("7"));
+    QAbstractButton *plus = visibleKey(window.get(), QStringLiteral("+"));
     for (int i = 0; i < 50; ++i) { // warm the paint caches first
         seven->click();
         plus->click();
@@ -74,9 +62,6 @@ void clickStep(benchmark::State &state)
 // A fixed number of steps, so the tape grows by the same few rows at every length.
 BENCHMARK(clickStep)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(400)->Repetitions(5)
     ->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
-
-const double mixedValues[] = {0.1 + 0.2, -1.0 / 3, 1e-300, 6.02214076e23, -42.5, 1234567890123.0,
-                              5e-324, 2.0 / 3, 1e21, -7.0, 3.141592653589793, 1.7976931348623157e308};
 
 void toStringAt(benchmark::State &state)
 {
@@ -144,17 +129,5 @@ BENCHMARK(memoryPerRow)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecon
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    QCoreApplication::setOrganizationName(QStringLiteral("Korvane"));
-    QCoreApplication::setApplicationName(QStringLiteral("KorvaneCalcBench"));
-    if (QStyle *motif = motifLook())
-        QApplication::setStyle(motif);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv, BenchLook::Motif);
 }

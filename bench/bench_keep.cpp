@@ -7,6 +7,7 @@
 // while a long tape is written again and again under steady clicking.
 //   bench_keep [Google Benchmark options]
 //   bench_keep --make-tape FILE ROWS   writes a kept tape of ROWS rows (for bench/run)
+#include "benchsupport.h"
 #include "calcwindow.h"
 #include "tapefile.h"
 #include "tapestore.h"
@@ -14,7 +15,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -73,15 +74,6 @@ void setKeeping(bool on)
 {
     QSettings settings;
     settings.setValue(QStringLiteral("keepTape"), on);
-}
-
-QAbstractButton *key(QWidget *window, const QString &caption)
-{
-    for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
-        if (b->text() == caption && b->isVisible())
-            return b;
-    }
-    return nullptr;
 }
 
 // The window made with the kept tape in place, shown and painted once.
@@ -172,8 +164,8 @@ struct KeptWindow
 void windowShareOfAWrite(benchmark::State &state)
 {
     KeptWindow w(int(state.range(0)));
-    QAbstractButton *seven = key(w.window.get(), QStringLiteral("7"));
-    QAbstractButton *plus = key(w.window.get(), QStringLiteral("+"));
+    QAbstractButton *seven = visibleKey(w.window.get(), QStringLiteral("7"));
+    QAbstractButton *plus = visibleKey(w.window.get(), QStringLiteral("+"));
     for (auto _ : state) {
         state.PauseTiming();
         seven->click(); // a change to write
@@ -202,8 +194,8 @@ void longestStall(benchmark::State &state)
         }
         w.store->keepNow();
     }
-    QAbstractButton *seven = key(w.window.get(), QStringLiteral("7"));
-    QAbstractButton *plus = key(w.window.get(), QStringLiteral("+"));
+    QAbstractButton *seven = visibleKey(w.window.get(), QStringLiteral("7"));
+    QAbstractButton *plus = visibleKey(w.window.get(), QStringLiteral("+"));
     int writes = 0;
     QObject::connect(w.store, &TapeStore::tapeKept, [&writes] { ++writes; });
     double longest = 0;
@@ -251,16 +243,5 @@ int main(int argc, char **argv)
         QCoreApplication app(argc, argv);
         return makeTape(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt()) ? 0 : 1;
     }
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.filePath(QStringLiteral("config")));
-    QCoreApplication::setOrganizationName(QStringLiteral("Korvane"));
-    QCoreApplication::setApplicationName(QStringLiteral("KorvaneCalcBench"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv, BenchLook::Default);
 }

@@ -5,6 +5,7 @@
 // long tape, in the window shown offscreen, through the same code as the
 // tape's context menu (the save from the file name on, without the dialog),
 // and the full-precision text of one number.
+#include "benchsupport.h"
 #include "calcwindow.h"
 #include "historyitems.h"
 #include "tapeclipboard.h"
@@ -16,7 +17,6 @@
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -108,9 +108,6 @@ void saveTape(benchmark::State &state)
 BENCHMARK(saveTape)->Arg(100000)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
-const double mixedValues[] = {0.1 + 0.2, -1.0 / 3, 1e-300, 6.02214076e23, -42.5, 1234567890123.0,
-                              5e-324, 2.0 / 3, 1e21, -7.0, 3.141592653589793, 1.7976931348623157e308};
-
 void fullPrecision(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -125,15 +122,5 @@ BENCHMARK(fullPrecision);
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    QCoreApplication::setOrganizationName(QStringLiteral("Korvane"));
-    QCoreApplication::setApplicationName(QStringLiteral("KorvaneCalcBench"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv, BenchLook::Default);
 }
