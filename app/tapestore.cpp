@@ -115,12 +115,6 @@ TapeStore::TapeStore(CalcWindow *window, QTableWidget *table, QMenu *menu)
     connect(model, SIGNAL(layoutChanged()), this, SLOT(tableReset()));
 }
 
-TapeStore::~TapeStore()
-{
-    if (tapeWriter)
-        tapeWriter->finish();
-}
-
 TapeWriter *TapeStore::writer()
 {
     if (!tapeWriter) {

@@ -34,7 +34,6 @@ public:
     // Adds its action to menu and, when the choice is on, fills the empty
     // table from the kept tape.
     TapeStore(CalcWindow *window, QTableWidget *table, QMenu *menu);
-    ~TapeStore() override;
 
     // The kept tape's file.
     QString fileName() const { return path; }
@@ -83,6 +82,7 @@ private:
     QTableWidget *table;
     QAction *keepAction;
     QTimer *soon;
+    // A child: it finishes its last write as it is destroyed.
     TapeWriter *tapeWriter = nullptr;
     QString path;
     // The table's cells as values, kept in step with it while the choice is

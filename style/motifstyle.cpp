@@ -395,9 +395,9 @@ void MotifStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, c
 
 // On Qt 6 a cell's text goes where Qt 5 puts it, often a pixel lower than
 // Qt 6 would. A cell that is one line of text, left-aligned and never
-// elided or wrapped (the history's) is drawn here directly, its text shaped
-// once where the common style lays it out for its size and again to draw. False where the common style
-// draws the cell as it is.
+// elided or wrapped (the history's) is drawn here directly: its text is
+// shaped once, where the common style would shape it twice (to size it and
+// to draw it). False where the common style draws the cell as it is.
 bool MotifStyle::drawViewItemText(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
@@ -455,7 +455,7 @@ bool MotifStyle::drawViewItemText(const QStyleOption *option, QPainter *painter,
 #endif
 }
 
-// The View menu's items: text and shortcut; the item under the mouse raised.
+// A menu's items: text and shortcut; the item under the mouse raised.
 void MotifStyle::drawMenuItem(const QStyleOption *option, QPainter *painter) const
 {
     const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
