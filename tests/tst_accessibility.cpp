@@ -64,23 +64,6 @@ QStringList focusedObjects(QWidget *window)
     return focused;
 }
 
-// Presses keys on whichever widget has the keyboard focus, each after the
-// previous key's click has ended.
-void typeOnFocus(QWidget *window, const QString &keys)
-{
-    const auto buttons = window->findChildren<QAbstractButton *>();
-    for (const QString &token : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-        const int combined = QKeySequence(token)[0].toCombined();
-#else
-        const int combined = QKeySequence(token)[0];
-#endif
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(combined & ~Qt::KeyboardModifierMask),
-                        Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
-        QTRY_VERIFY(std::none_of(buttons.begin(), buttons.end(), [](QAbstractButton *b) { return b->isDown(); }));
-    }
-}
-
 double luminance(QRgb rgb)
 {
     auto channel = [](int v) {
@@ -194,14 +177,12 @@ void TestAccessibility::keyNames()
         TestSupport::menuAction(&window, QStringLiteral("&Scientific"))->trigger();
     QAbstractButton *key = TestSupport::visibleKey(&window, caption);
     QVERIFY(key);
-    const QString toolTip = key->toolTip();
     QAccessibleInterface *iface = accessible(key);
     QCOMPARE(iface->role(), QAccessible::Button);
     QCOMPARE(iface->text(QAccessible::Name), name);
     QCOMPARE(iface->text(QAccessible::Description), description);
-    // Names are set apart from what the key shows.
-    QCOMPARE(key->text(), caption);
-    QCOMPARE(key->toolTip(), toolTip);
+    // The names leave what the key shows alone: tst_keypad checks every
+    // caption and tool tip in the same window.
 }
 
 void TestAccessibility::clearAllKeepsItsNameAsItsCaptionChanges()
@@ -303,9 +284,13 @@ void TestAccessibility::numberCellActionTakesTheNumberBack()
     // As after a click on the cell: the number starts the next row.
     TestSupport::clickKeys(&window, QStringLiteral("* 4 ="));
     QCOMPARE(TestSupport::tableText(table), QStringLiteral("2, +, 3; 5; 2, *, 4; 8"));
-    // An operation cell has no action to press.
+    // An operation cell has no action to press: nothing is clicked or selected.
+    const int currentRow = table->currentRow();
     history->cellAt(0, 1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(TestSupport::displayText(&window), QStringLiteral("8"));
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(table->currentRow(), currentRow);
+    QCOMPARE(table->currentColumn(), 0);
 }
 
 void TestAccessibility::keysActWithTheFocusOnTheDisplay_data()
@@ -335,7 +320,7 @@ void TestAccessibility::keysActWithTheFocusOnTheDisplay()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     displayOf(&window)->setFocus();
     QCOMPARE(QApplication::focusWidget(), displayOf(&window));
-    typeOnFocus(&window, keys);
+    TestSupport::pressKeys(&window, keys);
     QCOMPARE(TestSupport::displayText(&window), display);
     QCOMPARE(TestSupport::tableText(historyOf(&window)), tape);
     QCOMPARE(QApplication::focusWidget(), displayOf(&window));
@@ -373,7 +358,7 @@ void TestAccessibility::windowShortcutsWinOverTheDisplay()
     }
     TestSupport::clickKeys(&window, QStringLiteral("4 2"));
     displayOf(&window)->setFocus();
-    typeOnFocus(&window, key);
+    TestSupport::pressKeys(&window, key);
     int count = 0;
     for (const auto &spy : told)
         count += spy->count();
@@ -390,10 +375,10 @@ void TestAccessibility::clipboardKeysWithTheFocusOnTheDisplay()
     TestSupport::clickKeys(&window, QStringLiteral("1 / 3 ="));
     displayOf(&window)->setFocus();
     displayOf(&window)->selectAll();
-    typeOnFocus(&window, QStringLiteral("Ctrl+C"));
+    TestSupport::pressKeys(&window, QStringLiteral("Ctrl+C"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0.3333333333333333"));
     QGuiApplication::clipboard()->setText(QStringLiteral("25"));
-    typeOnFocus(&window, QStringLiteral("Ctrl+V"));
+    TestSupport::pressKeys(&window, QStringLiteral("Ctrl+V"));
     QCOMPARE(TestSupport::displayText(&window), QStringLiteral("25"));
 }
 
@@ -416,13 +401,11 @@ void TestAccessibility::tabLeavesTheHistory()
     QTest::keyClick(table, Qt::Key_Backtab);
     QVERIFY(QApplication::focusWidget() != table);
     // Going round the whole window comes back to the history.
-    QWidget *start = QApplication::focusWidget();
     int steps = 0;
     do {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     } while (QApplication::focusWidget() != table && ++steps < 100);
     QVERIFY2(steps < 100, "Tab never comes back to the history");
-    Q_UNUSED(start);
 }
 
 void TestAccessibility::readableText_data()
@@ -438,8 +421,9 @@ void TestAccessibility::readableText_data()
 void TestAccessibility::readableText()
 {
     QFETCH(QString, style);
-    QStyle *previous = QApplication::style();
-    Q_UNUSED(previous);
+    // The tests after this one run in the style they started with.
+    const QString previous = QApplication::style()->objectName();
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(previous)); });
     QApplication::setStyle(QStyleFactory::create(style));
 
     for (bool scientific : {false, true}) {

@@ -67,11 +67,7 @@ void TestKeyboard::start()
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     table = window->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
-    const auto buttons = window->findChildren<QAbstractButton *>();
-    for (QAbstractButton *b : buttons) {
-        if (b->text() == QLatin1String("CA"))
-            clearAll = b;
-    }
+    clearAll = TestSupport::visibleKey(window.get(), QStringLiteral("CA"));
     QVERIFY(clearAll);
 }
 
@@ -305,6 +301,12 @@ void TestKeyboard::viewMenu()
     QVERIFY(window->menuBar()->activeAction());
     pressKeys(window.get(), QStringLiteral("Down"));
     QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(QApplication::activePopupWidget() != menu);
+    // So does Return, which evaluates nothing meanwhile.
+    pressKeys(window.get(), QStringLiteral("Return"));
+    QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+    QCOMPARE(tableText(table), QString());
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(QApplication::activePopupWidget() != menu);
     pressKeys(window.get(), QStringLiteral("Escape"));

@@ -16,15 +16,12 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
-#include <limits>
 #include <memory>
 
 #ifdef Q_OS_LINUX
 #include <csignal>
-#include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
-#include <unistd.h>
 #endif
 
 #ifdef Q_OS_LINUX
@@ -385,11 +382,14 @@ void TestTapeClipboard::copyWithTheDisplayEmpty()
     // Nothing is shown, so nothing is copied: the clipboard keeps its text.
     setClipboardText(QStringLiteral("kept"));
     TestSupport::pressKeys(window.get(), QStringLiteral("Ctrl+C"));
+    QCOMPARE(clipboardText(), QStringLiteral("kept"));
     clickKeys(window.get(), QStringLiteral("2 + 3 = C"));
     QCOMPARE(displayText(window.get()), QString());
     TestSupport::pressKeys(window.get(), QStringLiteral("Ctrl+C"));
+    QCOMPARE(clipboardText(), QStringLiteral("kept"));
     clickKeys(window.get(), QStringLiteral("CA"));
     TestSupport::pressKeys(window.get(), QStringLiteral("Ctrl+C"));
+    QCOMPARE(clipboardText(), QStringLiteral("kept"));
     // A later copy shows that the earlier ones were handled.
     clickKeys(window.get(), QStringLiteral("4"));
     TestSupport::pressKeys(window.get(), QStringLiteral("Ctrl+C"));
@@ -755,6 +755,8 @@ void TestTapeClipboard::saveTapeAs()
     QVERIFY(folder.isValid());
     const QString documents = QDir::home().filePath(QStringLiteral("Documents"));
     QVERIFY(QDir().mkpath(documents));
+    // The tests after this one expect no documents folder, also when this one fails.
+    const auto removeDocuments = qScopeGuard([&] { QVERIFY(QDir(documents).removeRecursively()); });
     makeFixtureTape();
 
     SaveDialogUser user(folder.filePath(QStringLiteral("my tape"))); // the suffix comes by itself
@@ -775,7 +777,6 @@ void TestTapeClipboard::saveTapeAs()
                         ".,x\xC2\xB2,\r\n"
                         "0,,\r\n"));
     QCOMPARE(folderListing(folder.path()), QStringList{QStringLiteral("my tape.csv")});
-    QVERIFY(QDir(documents).removeRecursively());
 }
 
 void TestTapeClipboard::saveAnEmptyTape()

@@ -150,37 +150,45 @@ void TestTapeText::pasted_data()
 {
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("entry");
+    // After one press of the sign key.
+    QTest::addColumn<QString>("negated");
 
-    QTest::newRow("digits") << "42" << "42";
-    QTest::newRow("white space around") << " \t42\r\n" << "42";
-    QTest::newRow("negative") << "-3.5" << "-3.5";
-    QTest::newRow("leading zeros stay") << "007" << "007";
-    QTest::newRow("leading point") << ".5" << ".5";
-    QTest::newRow("trailing point") << "5." << "5.";
-    QTest::newRow("negative leading point") << "-.5" << "-.5";
-    QTest::newRow("capital E") << "1E5" << "1E5";
-    QTest::newRow("small e becomes E") << "1e5" << "1E5";
-    QTest::newRow("exponent plus dropped") << "1e+21" << "1E21";
-    QTest::newRow("exponent minus") << "1E-05" << "1E-05";
-    QTest::newRow("both signs") << "-2.5e-3" << "-2.5E-3";
-    QTest::newRow("17 digits") << "0.30000000000000004" << "0.30000000000000004";
-    QTest::newRow("beyond the double range stays as typed") << "1E999" << "1E999";
-    QTest::newRow("longest taken") << QString(MaxPastedLength, QLatin1Char('7')) << QString(MaxPastedLength, QLatin1Char('7'));
+    QTest::newRow("digits") << "42" << "42" << "-42";
+    QTest::newRow("white space around") << " \t42\r\n" << "42" << "-42";
+    QTest::newRow("negative") << "-3.5" << "-3.5" << "3.5";
+    QTest::newRow("leading zeros stay") << "007" << "007" << "-007";
+    QTest::newRow("leading point") << ".5" << ".5" << "-.5";
+    QTest::newRow("trailing point") << "5." << "5." << "-5.";
+    QTest::newRow("negative leading point") << "-.5" << "-.5" << ".5";
+    QTest::newRow("capital E") << "1E5" << "1E5" << "1E-5";
+    QTest::newRow("small e becomes E") << "1e5" << "1E5" << "1E-5";
+    QTest::newRow("exponent plus dropped") << "1e+21" << "1E21" << "1E-21";
+    QTest::newRow("exponent minus") << "1E-05" << "1E-05" << "1E05";
+    QTest::newRow("both signs") << "-2.5e-3" << "-2.5E-3" << "-2.5E3";
+    QTest::newRow("17 digits") << "0.30000000000000004" << "0.30000000000000004" << "-0.30000000000000004";
+    QTest::newRow("beyond the double range stays as typed") << "1E999" << "1E999" << "1E-999";
+    QTest::newRow("longest taken") << QString(MaxPastedLength, QLatin1Char('7')) << QString(MaxPastedLength, QLatin1Char('7'))
+                                   << QLatin1Char('-') + QString(MaxPastedLength, QLatin1Char('7'));
     QTest::newRow("longest taken, with white space around")
         << QStringLiteral("  ") + QString(MaxPastedLength, QLatin1Char('1')) + QStringLiteral("\n")
-        << QString(MaxPastedLength, QLatin1Char('1'));
+        << QString(MaxPastedLength, QLatin1Char('1')) << QLatin1Char('-') + QString(MaxPastedLength, QLatin1Char('1'));
+    // The length limit counts what is left once the white space is trimmed.
+    QTest::newRow("a megabyte of white space and a digit") << QString(1 << 20, QLatin1Char(' ')) + QStringLiteral("5")
+                                                           << "5" << "-5";
 }
 
 void TestTapeText::pasted()
 {
     QFETCH(QString, clipboard);
     QFETCH(QString, entry);
+    QFETCH(QString, negated);
     const CalcNumber n = pastedNumber(clipboard);
     QCOMPARE(n.kind, int(CalcNumber::Text));
     QCOMPARE(n.text, entry);
     // The sign key and digits keep working on it as on a typed entry.
     CalcNumber typed = n;
     typed.applyKey(KeySign);
+    QCOMPARE(typed.text, negated);
     typed.applyKey(KeySign);
     QCOMPARE(typed.text, entry);
 }
@@ -246,7 +254,7 @@ void TestTapeText::refused_data()
     QTest::newRow("a percentage") << "5%";
     QTest::newRow("one digit too long") << QString(MaxPastedLength + 1, QLatin1Char('7'));
     QTest::newRow("a megabyte of digits") << QString(1 << 20, QLatin1Char('9'));
-    QTest::newRow("a megabyte of white space and a digit") << QString(1 << 20, QLatin1Char(' ')) + QStringLiteral("5 6");
+    QTest::newRow("a megabyte of white space and two numbers") << QString(1 << 20, QLatin1Char(' ')) + QStringLiteral("5 6");
 }
 
 void TestTapeText::refused()
