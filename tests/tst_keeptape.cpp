@@ -161,21 +161,19 @@ void TestKeepTape::keptThroughARestart()
     QCOMPARE(run.seen.value(QStringLiteral("after.table")), beforeTable);
     QCOMPARE(run.seen.value(QStringLiteral("after.display")), beforeDisplay);
     QCOMPARE(run.seen.value(QStringLiteral("after.newestRowShown")), QStringLiteral("yes"));
-    QVERIFY(!run.seen.contains(QStringLiteral("box")));
+    QVERIFY(!run.seen.contains(QStringLiteral("shownBox")));
 
     // The file holds the same doubles; only the kept tape is in its folder.
     const KeptTapeReading reading = readTape();
     QCOMPARE(reading.status, int(KeptTapeReading::Read));
-    QStringList lines;
+    QVector<TapeRow> rows;
     for (const KeptRow &row : reading.rows) {
-        QStringList cells;
-        for (const KeptCell &cell : row.cells)
-            cells << (cell.kind == KeptCell::Number ? fullPrecisionText(cell.value) : cell.text);
-        while (!cells.isEmpty() && cells.last().isEmpty())
-            cells.removeLast();
-        lines << cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+        const auto text = [](const KeptCell &cell) {
+            return cell.kind == KeptCell::Number ? fullPrecisionText(cell.value) : cell.text;
+        };
+        rows.append(TapeRow{text(row.cells[0]), text(row.cells[1]), text(row.cells[2])});
     }
-    QCOMPARE(lines.join(QString()), before);
+    QCOMPARE(tapeText(rows), before);
     QCOMPARE(dataListing(), QStringList{QStringLiteral("tape.txt")});
     QSettings settings(home->filePath(QStringLiteral("Korvane/KorvaneCalc.conf")), QSettings::IniFormat);
     QCOMPARE(settings.value(QStringLiteral("keepTape")).toString(), QStringLiteral("true"));
@@ -239,7 +237,7 @@ void TestKeepTape::killedInTheMiddleOfABurst()
 
     Run run = runProgram(QStringLiteral("dump:after;menu:E&xit"));
     QCOMPARE(run.exitCode, 0);
-    QVERIFY(!run.seen.contains(QStringLiteral("box")));
+    QVERIFY(!run.seen.contains(QStringLiteral("shownBox")));
     QCOMPARE(run.seen.value(QStringLiteral("after.table")).count(QLatin1Char(';')), kept - 1);
     QCOMPARE(run.seen.value(QStringLiteral("after.newestRowShown")), QStringLiteral("yes"));
     const QStringList listing = dataListing();
@@ -330,7 +328,9 @@ void TestKeepTape::aDamagedFileAtStart()
     const QString box = run.seen.value(QStringLiteral("box"));
     QVERIFY2(box.startsWith(QLatin1String("The kept tape could not be read")), qPrintable(box));
     QVERIFY2(box.contains(QLatin1String("is not a kept tape")), qPrintable(box));
-    QCOMPARE(run.seen.value(QStringLiteral("after.table")), QString());
+    QCOMPARE(run.seen.value(QStringLiteral("shownBox")),
+             QStringLiteral("The kept tape could not be read, so the calculator starts with an empty tape."));
+    QCOMPARE(run.seen.value(QStringLiteral("after.table"), QStringLiteral("(not reported)")), QString());
     const QStringList listing = dataListing();
     QCOMPARE(listing.size(), 1);
     QVERIFY2(listing.constFirst().startsWith(QLatin1String("tape-unreadable-")), qPrintable(listing.constFirst()));
@@ -353,7 +353,7 @@ void TestKeepTape::switchedOffThroughARestart()
 
     run = runProgram(QStringLiteral("dump:next;menu:E&xit"));
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.seen.value(QStringLiteral("next.table")), QString());
+    QCOMPARE(run.seen.value(QStringLiteral("next.table"), QStringLiteral("(not reported)")), QString());
     QVERIFY(!QFile::exists(tapeFile()));
     QSettings settings(home->filePath(QStringLiteral("Korvane/KorvaneCalc.conf")), QSettings::IniFormat);
     QCOMPARE(settings.value(QStringLiteral("keepTape")).toString(), QStringLiteral("false"));

@@ -373,6 +373,11 @@ void TestTapeFile::copiesShareUntilChanged()
     tape[KeptRows::BlockRows + 1] = row(text(QStringLiteral("changed")));
     tape[3 * KeptRows::BlockRows + 4] = row(number(-1));
     compareRows(rowsOf(rows), tape);
+    // Only the changed rows' blocks were copied; the others are still one.
+    QVERIFY(&rows.at(0) == &copy.at(0));
+    QVERIFY(&rows.at(2 * KeptRows::BlockRows) == &copy.at(2 * KeptRows::BlockRows));
+    QVERIFY(&rows.at(KeptRows::BlockRows) != &copy.at(KeptRows::BlockRows));
+    QVERIFY(&rows.at(3 * KeptRows::BlockRows) != &copy.at(3 * KeptRows::BlockRows));
 }
 
 void TestTapeFile::growAndShrinkAcrossBlocks()

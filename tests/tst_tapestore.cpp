@@ -186,6 +186,8 @@ private slots:
     void cleanup();
 
     void offByDefault();
+    void storedChoice_data();
+    void storedChoice();
     void switchedOnKeepsTheTapeSoon();
     void keptCellByCell();
     void goesOnAsItWas_data();
@@ -300,6 +302,33 @@ void TestTapeStore::offByDefault()
 
     start();
     QCOMPARE(table->rowCount(), 0);
+}
+
+void TestTapeStore::storedChoice_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("keeping");
+    QTest::newRow("true") << "true" << true;
+    QTest::newRow("TRUE") << "TRUE" << true;
+    QTest::newRow("1") << "1" << true;
+    QTest::newRow("false") << "false" << false;
+    QTest::newRow("yes") << "yes" << false;
+    QTest::newRow("2") << "2" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+// Only a plain yes in the settings file keeps the tape: anything else,
+// written by hand or by another program, leaves the default.
+void TestTapeStore::storedChoice()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, keeping);
+    QSettings().setValue(QStringLiteral("keepTape"), stored);
+    start();
+    QCOMPARE(keepItem()->isChecked(), keeping);
+    play(window.get(), table, QStringLiteral("2 + 3 ="));
+    end();
+    QCOMPARE(QFileInfo::exists(keptFile()), keeping);
 }
 
 void TestTapeStore::switchedOnKeepsTheTapeSoon()
@@ -580,10 +609,13 @@ void TestTapeStore::switchedOffWhileAWriteWaits()
     play(window.get(), table, QStringLiteral("2 + 3 ="));
     end();
     start();
+    QSignalSpy kept(window->findChild<TapeStore *>(), SIGNAL(tapeKept()));
     play(window.get(), table, QStringLiteral("* 4 ="));
     chooseKeep(); // before the write of that change
+    QVERIFY2(kept.isEmpty(), "the change was written before the choice was switched off");
     QTRY_VERIFY(!QFileInfo::exists(keptFile()));
     end();
+    QCOMPARE(kept.count(), 0);
     QVERIFY(!QFileInfo::exists(keptFile()));
     QCOMPARE(folderListing(dataFolder()), QStringList());
 }
@@ -619,7 +651,8 @@ void TestTapeStore::unreadableFiles_data()
         << "Line 3 of %1 names an operation that the calculator does not have: mod" << true;
     QTest::newRow("bytes that are not UTF-8") << "file" << QByteArray(good).replace("n:5", "t:\xC3\x28")
                                               << "Line 3 of" << true;
-    QTest::newRow("a huge file") << "huge" << QByteArray("KorvaneCalc tape 1\n") << "is larger than 64 MiB" << true;
+    // The full stop: the size is checked before the file is read.
+    QTest::newRow("a huge file") << "huge" << QByteArray("KorvaneCalc tape 1\n") << "is larger than 64 MiB." << true;
     QTest::newRow("too many rows") << "file" << tooManyRows << "longer than 1000000 rows" << true;
     QTest::newRow("no permission to read it") << "unreadable" << good << "could not be opened: Permission denied"
                                               << true;
@@ -841,6 +874,8 @@ void TestTapeStore::writeFailures()
     const auto shown = QApplication::topLevelWidgets();
     QVERIFY(std::none_of(shown.begin(), shown.end(),
                          [](QWidget *w) { return qobject_cast<QMessageBox *>(w) && w->isVisible(); }));
+    // The last write at the end fails as well, and says so where the program was started.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The tape could not be kept in ")));
     end();
     unprivileged.reset();
     QCOMPARE(kept.count(), 0);

@@ -7,7 +7,6 @@
 #include <QtTest>
 #include <QtWidgets>
 
-#include <functional>
 #include <memory>
 
 using TestSupport::withModalBox;

@@ -4,8 +4,11 @@
 // Preloaded into the real program by the start-up tests (LD_PRELOAD). When
 // the application object is made, it waits for the main window, writes what
 // a user would see to $KORVANE_AGENT_REPORT, then plays the steps in
-// $KORVANE_AGENT, separated by ';'. When the program is about to quit, it
-// writes the display line and the tape ("2, +, 2; 4") to $KORVANE_AGENT_END.
+// $KORVANE_AGENT, separated by ';'. Every message box the program shows is
+// reported as shownBox=<text>, and every step that found nothing to act on
+// (an unknown step, a caption without a visible key, a menu text without an
+// action) as unplayed=<step>. When the program is about to quit, it writes
+// the display line and the tape ("2, +, 2; 4") to $KORVANE_AGENT_END.
 // The steps:
 //   click:<captions>  clicks the visible keys with these blank-separated captions
 //   menu:<text>       triggers the View menu action with this text
@@ -46,7 +49,8 @@ QMainWindow *mainWindow()
 void report(QMainWindow *window)
 {
     QFile file(qEnvironmentVariable("KORVANE_AGENT_REPORT"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Appended: a box shown before the window was reported first.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return;
     QTextStream out(&file);
     out << "style=" << QApplication::style()->objectName() << '\n'
@@ -109,21 +113,9 @@ QTableWidget *tapeTable(QMainWindow *window)
     return window->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
 }
 
-void triggerTapeItem(QMainWindow *window, const QString &caption)
+// The cells as shown: "2, +, 3; 5".
+QString tapeText(const QTableWidget *table)
 {
-    for (QMenu *menu : tapeTable(window)->findChildren<QMenu *>()) {
-        for (QAction *action : menu->actions()) {
-            if (QString(action->text()).remove(QLatin1Char('&')) == caption)
-                action->trigger();
-        }
-    }
-}
-
-void dump(QMainWindow *window, const QString &name)
-{
-    QTableWidget *table = tapeTable(window);
-    triggerTapeItem(window, QStringLiteral("Copy Tape"));
-    note(name + QStringLiteral(".tape"), table->rowCount() ? QGuiApplication::clipboard()->text() : QString());
     QStringList rows;
     for (int r = 0; r < table->rowCount(); ++r) {
         QStringList cells;
@@ -133,7 +125,48 @@ void dump(QMainWindow *window, const QString &name)
             cells.removeLast();
         rows << cells.join(QStringLiteral(", "));
     }
-    note(name + QStringLiteral(".table"), rows.join(QStringLiteral("; ")));
+    return rows.join(QStringLiteral("; "));
+}
+
+// Whether any action was triggered.
+bool triggerTapeItem(QMainWindow *window, const QString &caption)
+{
+    bool found = false;
+    for (QMenu *menu : tapeTable(window)->findChildren<QMenu *>()) {
+        for (QAction *action : menu->actions()) {
+            if (QString(action->text()).remove(QLatin1Char('&')) == caption) {
+                action->trigger();
+                found = true;
+            }
+        }
+    }
+    return found;
+}
+
+// Clicks the visible keys with these blank-separated captions; false when a
+// caption has no visible key.
+bool clickCaptions(QMainWindow *window, const QString &captions)
+{
+    bool all = true;
+    for (const QString &word : captions.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        bool found = false;
+        for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+            if (b->isVisible() && b->text() == caption(word)) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                found = true;
+            }
+        }
+        all = all && found;
+    }
+    return all;
+}
+
+void dump(QMainWindow *window, const QString &name)
+{
+    QTableWidget *table = tapeTable(window);
+    triggerTapeItem(window, QStringLiteral("Copy Tape"));
+    note(name + QStringLiteral(".tape"), table->rowCount() ? QGuiApplication::clipboard()->text() : QString());
+    note(name + QStringLiteral(".table"), tapeText(table));
     const auto *display = window->findChild<QWidget *>(QStringLiteral("lineEdit"));
     note(name + QStringLiteral(".display"), display->property("text").toString());
     const int last = table->rowCount() - 1;
@@ -167,43 +200,45 @@ bool burstPass(QMainWindow *window, const QString &step)
         log.setFileName(qEnvironmentVariable("KORVANE_AGENT_REPORT") + QStringLiteral(".burst"));
         log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
     }
-    for (const QString &word : step.section(QLatin1Char(':'), 2).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
-            if (b->isVisible() && b->text() == caption(word))
-                QTest::mouseClick(b, Qt::LeftButton);
-        }
-    }
+    if (!clickCaptions(window, step.section(QLatin1Char(':'), 2)) && done == 0)
+        note(QStringLiteral("unplayed"), step);
     QElapsedTimer clock;
     clock.start();
     log.write(QByteArray::number(++done) + ' ' + QByteArray::number(clock.msecsSinceReference()) + '\n');
     return true;
 }
 
-void play(QMainWindow *window, const QString &step)
+// False when the step found nothing to act on.
+bool play(QMainWindow *window, const QString &step)
 {
-    if (step.startsWith(QLatin1String("click:"))) {
-        for (const QString &word : step.mid(6).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
-                if (b->isVisible() && b->text() == caption(word))
-                    QTest::mouseClick(b, Qt::LeftButton);
-            }
-        }
-    } else if (step.startsWith(QLatin1String("menu:"))) {
+    if (step.startsWith(QLatin1String("click:")))
+        return clickCaptions(window, step.mid(6));
+    if (step.startsWith(QLatin1String("menu:"))) {
+        bool found = false;
         for (QMenu *menu : window->menuBar()->findChildren<QMenu *>()) {
             for (QAction *action : menu->actions()) {
-                if (action->text() == step.mid(5))
+                if (action->text() == step.mid(5)) {
                     action->trigger();
+                    found = true;
+                }
             }
         }
-    } else if (step.startsWith(QLatin1String("tape:"))) {
-        triggerTapeItem(window, step.mid(5));
-    } else if (step.startsWith(QLatin1String("dump:"))) {
+        return found;
+    }
+    if (step.startsWith(QLatin1String("tape:")))
+        return triggerTapeItem(window, step.mid(5));
+    if (step.startsWith(QLatin1String("dump:"))) {
         dump(window, step.mid(5));
-    } else if (step == QLatin1String("close")) {
+        return true;
+    }
+    if (step == QLatin1String("close")) {
         // What the window system delivers for the title-bar button.
         QCloseEvent event;
         QCoreApplication::sendEvent(window->windowHandle(), &event);
+        return true;
     }
+    return step.startsWith(QLatin1String("waitfile:")) || step == QLatin1String("box")
+           || step.startsWith(QLatin1String("burst:"));
 }
 
 QStringList steps;
@@ -225,7 +260,8 @@ void playSteps()
             return;
         }
         steps.removeFirst();
-        play(mainWindow(), step);
+        if (!play(mainWindow(), step))
+            note(QStringLiteral("unplayed"), step);
     }
 }
 
@@ -242,20 +278,6 @@ void run()
     playSteps();
 }
 
-QString tapeText(const QTableWidget *table)
-{
-    QStringList rows;
-    for (int r = 0; r < table->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < table->columnCount(); ++c)
-            cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
-        while (!cells.isEmpty() && cells.last().isEmpty())
-            cells.removeLast();
-        rows << cells.join(QStringLiteral(", "));
-    }
-    return rows.join(QStringLiteral("; "));
-}
-
 void reportAtEnd()
 {
     QMainWindow *window = mainWindow();
@@ -264,11 +286,30 @@ void reportAtEnd()
         return;
     QTextStream out(&file);
     out << "display=" << window->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->text() << '\n'
-        << "tape=" << tapeText(window->findChild<QTableWidget *>(QStringLiteral("tableWidget"))) << '\n';
+        << "tape=" << tapeText(tapeTable(window)) << '\n';
 }
+
+// Notes every message box as it is shown, expected or not.
+class BoxWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *box = qobject_cast<QMessageBox *>(watched))
+                note(QStringLiteral("shownBox"), box->text());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 void onApplicationMade()
 {
+    if (qEnvironmentVariableIsSet("KORVANE_AGENT_REPORT"))
+        qApp->installEventFilter(new BoxWatcher(qApp));
     QTimer::singleShot(0, run);
     if (qEnvironmentVariableIsSet("KORVANE_AGENT_END"))
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, reportAtEnd);

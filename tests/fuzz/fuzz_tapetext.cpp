@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fail("a CSV field reads back as another text", utf8);
     const bool special = utf8.contains(QLatin1Char(',')) || utf8.contains(QLatin1Char('"'))
         || utf8.contains(QLatin1Char('\n')) || utf8.contains(QLatin1Char('\r'));
-    if (special != field.startsWith(QLatin1Char('"')) && !utf8.isEmpty())
+    if (special != field.startsWith(QLatin1Char('"')))
         fail("a CSV field quoted where it need not be, or not where it must", utf8);
     return 0;
 }

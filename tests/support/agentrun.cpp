@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QTest>
 
 namespace {
 
@@ -67,6 +68,10 @@ AgentRun finishAgentRun(QProcess *program, const QString &home, const QString &r
         for (const QString &line : QString::fromUtf8(seen.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             run.seen.insert(line.section(QLatin1Char('='), 0, 0), unescaped(line.section(QLatin1Char('='), 1)));
     }
+    // A step that found nothing to act on means the test did not play what it says.
+    if (run.seen.contains(QStringLiteral("unplayed")))
+        QTest::qFail(qPrintable(QStringLiteral("the agent could not play ") + run.seen.value(QStringLiteral("unplayed"))),
+                     __FILE__, __LINE__);
     return run;
 }
 

@@ -26,7 +26,8 @@ struct AgentRun
 // never meets the user's own files; the agent reports to home/report.
 QProcess *startAgentRun(const QString &home, const QString &steps, const QString &report, QObject *parent);
 // Waits up to two minutes for the program to end (kills it after that),
-// deletes the process and reads its report.
+// deletes the process and reads its report; fails the test where the agent
+// could not play a step.
 AgentRun finishAgentRun(QProcess *program, const QString &home, const QString &report);
 // Both of the above, reporting to home/seen.txt.
 AgentRun agentRun(const QString &home, const QString &steps, QObject *parent);
