@@ -5,6 +5,7 @@
 // history's focus and actions, the display line's keys, and the contrast of
 // the text as the styles really paint it.
 #include "calcwindow.h"
+#include "motiflook.h"
 #include "uitestfixture.h"
 
 #include <QtTest>
@@ -130,6 +131,7 @@ private slots:
     void tabLeavesTheHistory();
     void readableText_data();
     void readableText();
+    void historyStaysReadableWhenTheStyleChanges();
 };
 
 void TestAccessibility::keyNames_data()
@@ -485,6 +487,30 @@ void TestAccessibility::readableText()
         const QPalette d = display->palette();
         QVERIFY(contrast(d.color(QPalette::Inactive, QPalette::Text).rgb(),
                          d.color(QPalette::Inactive, QPalette::Base).rgb()) >= 7.0);
+    }
+}
+
+// The style can change while the window is open (a desktop's theme, a
+// style sheet): the history's colours are checked again.
+void TestAccessibility::historyStaysReadableWhenTheStyleChanges()
+{
+    const QString previous = QApplication::style()->objectName();
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(previous)); });
+    // Motif selects in reverse video, which needs no help.
+    QStyle *motif = motifLook();
+    if (!motif)
+        QSKIP("no Motif look here");
+    QApplication::setStyle(motif);
+    CalcWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Fusion selects in white on light blue.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QPalette p = historyOf(&window)->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        QVERIFY(contrast(p.color(group, QPalette::HighlightedText).rgb(), p.color(group, QPalette::Highlight).rgb())
+                >= 4.5);
+        QVERIFY(contrast(p.color(group, QPalette::Text).rgb(), p.color(group, QPalette::Base).rgb()) >= 4.5);
     }
 }
 

@@ -178,6 +178,11 @@ void TestForm::languageChangeRetranslates()
     QCoreApplication::installTranslator(&translator); // sends LanguageChange to every widget
     QTRY_COMPARE(window.windowTitle(), QStringLiteral("<Korvane Calculator>"));
     QCOMPARE(menuButton->text(), QStringLiteral("<menu>"));
+    // What a screen reader calls the controls is translated as well.
+    auto *display = window.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    auto *clear = window.findChild<QPushButton *>(QStringLiteral("clearKey"));
+    QCOMPARE(display->accessibleName(), QStringLiteral("<Display>"));
+    QCOMPARE(clear->accessibleName(), QStringLiteral("<clear entry>"));
     // Nothing else is re-read: the keys keep their captions and tool tips.
     const auto keys = window.findChildren<QPushButton *>();
     for (QPushButton *key : keys) {
@@ -188,6 +193,8 @@ void TestForm::languageChangeRetranslates()
     QCoreApplication::removeTranslator(&translator);
     QTRY_COMPARE(window.windowTitle(), QStringLiteral("Korvane Calculator"));
     QCOMPARE(menuButton->text(), QStringLiteral("menu"));
+    QCOMPARE(display->accessibleName(), QStringLiteral("Display"));
+    QCOMPARE(clear->accessibleName(), QStringLiteral("clear entry"));
 }
 
 QTEST_MAIN(TestForm)
