@@ -207,9 +207,11 @@ void TestKeepTape::killedInTheMiddleOfABurst()
     QProcess *program = startProgram(QStringLiteral("burst:0:1 . 1 *"), report);
     const QString log = home->filePath(report + QStringLiteral(".burst"));
     // Two seconds of clicking, so that several writes have happened.
-    QTRY_VERIFY_WITH_TIMEOUT(burstLog(log).size() > 10
-                                 && burstLog(log).constLast().second - burstLog(log).constFirst().second >= 2000,
-                             60000);
+    const auto clickedForTwoSeconds = [&log] {
+        const QVector<QPair<int, qint64>> passes = burstLog(log);
+        return passes.size() > 10 && passes.constLast().second - passes.constFirst().second >= 2000;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(clickedForTwoSeconds(), 60000);
     const qint64 killedAt = monotonicMs();
     program->kill();
     QVERIFY(program->waitForFinished());
