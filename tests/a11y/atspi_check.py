@@ -9,7 +9,7 @@ the history's name and columns, exactly one focused object after each step
 a number taken back through a cell's action, Tab leaving the history, the
 help and about boxes read, and the program ended through its menu.
 
-  atspi_check.py PID WINDOW     (inside the session atspi_session.sh sets up)
+  atspi_check.py PID     (inside the session atspi_session.sh sets up)
 """
 import subprocess
 import sys
