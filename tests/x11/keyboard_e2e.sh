@@ -52,8 +52,13 @@ check "2 + 3 Return 4" "$(stored "$config" val)" 4
 run_case "scientific view, closed by the window" close ctrl+s 2 s
 check "the scientific view is stored" "$(stored "$config" mode)" 2
 
+# The number is written at every orderly end and never read back: once it
+# is gone from the file, finding it again shows that this run wrote its
+# settings, the view with them.
+sed -i '/^val=/d' "$config/Korvane/KorvaneCalc.conf" || true
 run_case "the scientific view comes back" quit
-check "stored again at the next end" "$(stored "$config" mode)" 2
+check "the number stored again at the next end" "$(stored "$config" val)" 0
+check "and the scientific view with it" "$(stored "$config" mode)" 2
 
 run_case "Ctrl+T brings the standard view back" close ctrl+t 7
 check "standard view after Ctrl+T" "$(stored "$config" mode)" 1
