@@ -6,10 +6,11 @@
 reader does: names and roles of the keys, the display's name and value,
 the history's name and columns, exactly one focused object after each step
 (and no focus announced for any other), keys pressed through their actions,
-a number taken back through a cell's action, Tab leaving the history, the
-help and about boxes read, and the program ended through its menu.
+an emptied display announced, a number taken back through a cell's action,
+Tab leaving the history, the help and about boxes read, and the program
+ended through its menu.
 
-  atspi_check.py PID WINDOW     (inside the session atspi_session.sh sets up)
+  atspi_check.py PID     (inside the session atspi_session.sh sets up)
 """
 import subprocess
 import sys
@@ -171,6 +172,11 @@ def display_text(app):
     return display(app).queryText().getText(0, -1)
 
 
+def announced(app):
+    """The names of the showing notifications: what a screen reader speaks."""
+    return [n.name for n in by_role(app, "notification") if n.getState().contains(pyatspi.STATE_SHOWING)]
+
+
 def history(app):
     if "history" not in found:
         found["history"] = [a for a in by_role(app, "table") if a.name == "History"][0]
@@ -246,10 +252,17 @@ def main(pid):
         wait_for("%r on the display after %s" % (shown, name), lambda: display_text(app) == shown)
         expect_focus(app, recorder, "pressing " + name, "push button", first)
     check("the display after 2 + 3 =", display_text(app) == "5", repr(display_text(app)))
-    notes = [n for n in by_role(app, "notification") if n.getState().contains(pyatspi.STATE_SHOWING)]
-    check("the result announced in a notification", [n.name for n in notes] == ["5"],
-          repr([n.name for n in notes]))
+    spoken = announced(app)
+    check("the result announced in a notification", spoken == ["5"], repr(spoken))
     check("the history after 2 + 3 =", cells(app) == [["2", "+", "3"], ["5", "", ""]], repr(cells(app)))
+
+    # An empty display is announced in a word: a notification with no name
+    # would be read as nothing at all.
+    press(app, "clear entry")
+    wait_for("the empty display after clear entry", lambda: display_text(app) == "")
+    expect_focus(app, recorder, "pressing clear entry", "push button", first)
+    spoken = announced(app)
+    check("the emptied display announced as blank", spoken == ["blank"], repr(spoken))
 
     # A number taken back through a cell's action, as a click does.
     cell = history(app).queryTable().getAccessibleAt(0, 0)

@@ -20,7 +20,8 @@ done
 "$py" -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is missing"; exit 77; }
 
 work=$(mktemp -d)
-pids=()
+. "$here/../x11/xvfb.sh"
+. "$here/../x11/checks.sh"
 # Processes that the buses started on their own carry the session's
 # private runtime folder in their environment.
 session_pids() {
@@ -28,8 +29,8 @@ session_pids() {
 }
 cleanup() {
   local p
-  for p in "${pids[@]}" $(session_pids); do kill "$p" 2>/dev/null; done
-  for p in "${pids[@]}"; do wait "$p" 2>/dev/null; done
+  for p in $(session_pids); do kill "$p" 2>/dev/null; done
+  stop_tracked
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -40,15 +41,6 @@ fail() {
   done
   exit 1
 }
-# poll SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds.
-poll() {
-  local end=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ $SECONDS -lt $end ] || return 1
-    sleep 0.05
-  done
-}
 
 mkdir -p "$work/run" "$work/home" && chmod 700 "$work/run"
 export XDG_RUNTIME_DIR="$work/run" HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
@@ -57,20 +49,16 @@ export GSETTINGS_BACKEND=memory
 unset NO_AT_BRIDGE SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 
 # -noreset keeps the root window's AT_SPI_BUS property when a client leaves.
-mkfifo "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x900x24 -nolisten tcp -noreset 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 30 number <"$work/displayfd" || fail "Xvfb did not start"
-export DISPLAY=":$number"
+start_xvfb "$work" -noreset || fail "Xvfb did not start"
 
 dbus-daemon --session --fork --print-address=3 --print-pid=4 \
   3>"$work/bus.address" 4>"$work/bus.pid" 2>"$work/dbus.log" || fail "dbus-daemon did not start"
-pids+=($(cat "$work/bus.pid"))
+track "$(cat "$work/bus.pid")"
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus.address")
 export DBUS_SESSION_BUS_ADDRESS
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/launcher.log" 2>&1 &
-pids+=($!)
+track $!
 a11y_address() {
   a11y=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
          org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ') && [ -n "$a11y" ]
@@ -84,27 +72,25 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
   variant:boolean:true >/dev/null || fail "cannot switch accessibility on"
 
 /usr/libexec/at-spi2-registryd >"$work/registryd.log" 2>&1 &
-pids+=($!)
+track $!
 registry_up() {
   dbus-send --bus="$a11y" --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
     org.freedesktop.DBus.NameHasOwner string:org.a11y.atspi.Registry 2>/dev/null | grep -q true
 }
 poll 10 registry_up || fail "the AT-SPI registry did not start"
 
-QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
-app=$!
-pids+=($app)
-window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$app" --name '^Korvane Calculator$' | head -n 1)
-[ -n "$window" ] || fail "the window did not show"
-xdotool windowfocus --sync "$window" || fail "cannot focus the window"
+# The program's output, and what went wrong while its window was awaited,
+# go to program.log.
+start_calc --within 30 env QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" \
+  >"$work/program.log" 2>&1 || fail "the window did not show or took no focus"
 
-"$py" "$here/atspi_check.py" "$app" "$window"
+"$py" "$here/atspi_check.py" "$calc_pid"
 checked=$?
 # The checker ends the program through its menu; its exit code counts too
 # (under the sanitizers, a leak or an error makes it non-zero).
 rc=0
-if poll 20 bash -c "! kill -0 $app 2>/dev/null"; then
-  wait "$app"; rc=$?
+if poll 20 bash -c "! kill -0 $calc_pid 2>/dev/null"; then
+  wait "$calc_pid"; rc=$?
 else
   rc=124
 fi

@@ -17,16 +17,8 @@ trap 'stop_tracked; rm -rf "$work"' EXIT
 start_xvfb "$work"
 
 . "$here/checks.sh"
-# until_true COMMAND...: runs COMMAND every 50 ms until it succeeds, for at
-# most 10 s; keys are clicked only after their press animation.
-until_true() {
-  local i
-  for i in $(seq 200); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  return 1
-}
+# Keys are clicked only after their press animation: what they do is
+# polled for, at most 10 s.
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
 primary() { xclip -o -selection primary 2>/dev/null || true; }
 bells() { grep -c '^bell$' "$work/bells" || true; }
@@ -39,55 +31,51 @@ copy_beeps_since() { xdotool key ctrl+c; rang_since "$1"; }
 
 "$bellwatch" >"$work/bells" &
 track $!
-until_true grep -q '^ready$' "$work/bells"
+poll 10 grep -q '^ready$' "$work/bells"
 
 mkdir -p "$work/home"
-HOME="$work/home" XDG_CONFIG_HOME="$work/config" "$program" &
-pid=$!
-track "$pid"
-window=$(calc_window)
-xdotool windowfocus --sync "$window"
+start_calc env HOME="$work/home" XDG_CONFIG_HOME="$work/config" "$program"
 
 xdotool key --delay 150 1 slash 3 KP_Enter
-until_true copies 0.3333333333333333 || true
+poll 10 copies 0.3333333333333333 || true
 check "Ctrl+C copies 1/3 in full precision" "$(clipboard)" 0.3333333333333333
 check "and sets the primary selection" "$(primary)" 0.3333333333333333
 
 offer ' 2.5e+3
 '
 xdotool key ctrl+v
-until_true copies 2.5E3 || true
+poll 10 copies 2.5E3 || true
 check "Ctrl+V takes another program's text as the entry" "$(clipboard)" 2.5E3
 
 before=$(bells)
 offer 'seven'
 xdotool key ctrl+v
-until_true rang_since "$before" || true
+poll 10 rang_since "$before" || true
 check "a refused paste beeps" "$(bells)" $((before + 1))
-until_true copies 2.5E3 || true
+poll 10 copies 2.5E3 || true
 check "and leaves the entry" "$(clipboard)" 2.5E3
 
 before=$(bells)
 xdotool key ctrl+x
-until_true copy_beeps_since "$before" || true
+poll 10 copy_beeps_since "$before" || true
 check "Ctrl+C with the display empty beeps" "$([ "$(bells)" -gt "$before" ] && echo yes)" yes
 check "and leaves the clipboard" "$(clipboard)" 2.5E3
 
 # A click on the empty part of the tape gives it the focus; its current
 # cell stays the last result.
-xdotool mousemove --window "$window" 100 300 click 1
+xdotool mousemove --window "$calc_window" 100 300 click 1
 xdotool key Menu
 xdotool key --delay 100 c
-until_true clipboard_is 0.3333333333333333 || true
+poll 10 clipboard_is 0.3333333333333333 || true
 check "the Menu key opens the tape's menu at the current cell" "$(clipboard)" 0.3333333333333333
 xdotool key shift+F10
 xdotool key --delay 100 t
-until_true clipboard_is "$(printf '1\t/\t3\n0.3333333333333333')" || true
+poll 10 clipboard_is "$(printf '1\t/\t3\n0.3333333333333333')" || true
 check "Shift+F10 opens it too; Copy Tape" "$(clipboard)" "$(printf '1\t/\t3\n0.3333333333333333')"
 
 xdotool key ctrl+q
 rc=0
-wait "$pid" || rc=$?
+wait "$calc_pid" || rc=$?
 check "exit code" "$rc" 0
 
 finish_checks "x11 clipboard"

@@ -27,19 +27,14 @@ type_case() {
   local name="$* at $delay ms"
   local config="$work/config" seen="$work/end"
   rm -rf "$config" "$seen"
-  XDG_CONFIG_HOME="$config" KORVANE_AGENT_END="$seen" LD_PRELOAD="$preload" "$program" &
-  local pid=$!
-  track "$pid"
-  local window
-  window=$(calc_window)
-  xdotool windowfocus --sync "$window"
+  start_calc env XDG_CONFIG_HOME="$config" KORVANE_AGENT_END="$seen" LD_PRELOAD="$preload" "$program"
   xdotool key --delay "$delay" "$@" ctrl+q
   local rc=0
-  wait "$pid" || rc=$?
+  wait "$calc_pid" || rc=$?
   check "$name: exit code" "$rc" 0
   check "$name: display" "$(sed -n 's/^display=//p' "$seen" 2>/dev/null)" "$display"
   check "$name: tape" "$(sed -n 's/^tape=//p' "$seen" 2>/dev/null)" "$tape"
-  check "$name: val" "$(sed -n 's/^val=//p' "$config/Korvane/KorvaneCalc.conf" 2>/dev/null)" "$val"
+  check "$name: val" "$(stored "$config" val)" "$val"
 }
 
 for delay in 0 5 10 20 50 100; do
