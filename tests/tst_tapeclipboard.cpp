@@ -7,14 +7,13 @@
 #include "historyitems.h"
 #include "tapeclipboard.h"
 #include "privatemounts.h"
+#include "testfiles.h"
 #include "uitestfixture.h"
 
 #include <QtTest>
 #include <QtWidgets>
 
 #include <cerrno>
-#include <cmath>
-#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -31,7 +30,11 @@ using TestSupport::UnprivilegedUser;
 using TestSupport::clickCell;
 using TestSupport::clickKeys;
 using TestSupport::displayText;
+using TestSupport::fileContents;
+using TestSupport::folderListing;
+using TestSupport::sameDouble;
 using TestSupport::tableText;
+using TestSupport::writeFile;
 
 namespace {
 
@@ -68,29 +71,6 @@ QString menuItems(QMenu *menu)
             items << caption(action) + (action->isEnabled() ? QString() : QStringLiteral("-"));
     }
     return items.join(QStringLiteral(", "));
-}
-
-QByteArray fileContents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(data), qint64(data.size()));
-}
-
-QStringList folderListing(const QString &path)
-{
-    return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-}
-
-bool sameBits(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 // Plays the user through Save Tape As: types a name into the file dialog
@@ -452,10 +432,7 @@ void TestTapeClipboard::copiedNumberPastesBackAsTheSameDouble()
     auto *pasted = dynamic_cast<NumberTableWidgetItem *>(table->item(0, 0));
     QVERIFY(pasted);
     QCOMPARE(pasted->number.kind, int(CalcNumber::Double));
-    if (std::isnan(computed))
-        QVERIFY(std::isnan(pasted->number.value));
-    else
-        QVERIFY2(sameBits(pasted->number.value, computed), qPrintable(clipboardText()));
+    QVERIFY2(sameDouble(pasted->number.value, computed), qPrintable(clipboardText()));
 }
 
 void TestTapeClipboard::pastedMinusZeroKeepsItsSign()

@@ -12,6 +12,7 @@
 #include "tapefile.h"
 #include "tapestore.h"
 #include "privatemounts.h"
+#include "testfiles.h"
 #include "uitestfixture.h"
 
 #include <QtTest>
@@ -37,7 +38,11 @@ using TestSupport::UnprivilegedUser;
 #endif
 using TestSupport::clickCell;
 using TestSupport::displayText;
+using TestSupport::fileContents;
+using TestSupport::folderListing;
+using TestSupport::sameCell;
 using TestSupport::tableText;
+using TestSupport::writeFile;
 
 namespace {
 
@@ -49,25 +54,6 @@ QString dataFolder()
 QString keptFile()
 {
     return QDir(dataFolder()).filePath(QStringLiteral("tape.txt"));
-}
-
-QStringList folderListing(const QString &path)
-{
-    return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-}
-
-QByteArray fileContents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(data), qint64(data.size()));
 }
 
 void storeChoice(bool keep)
@@ -117,12 +103,7 @@ bool sameCells(const QVector<KeptRow> &a, const QVector<KeptRow> &b, QString *di
     }
     for (int r = 0; r < a.size(); ++r) {
         for (int c = 0; c < 3; ++c) {
-            const KeptCell &x = a.at(r).cells[c];
-            const KeptCell &y = b.at(r).cells[c];
-            const bool sameNumber = std::isnan(x.value) ? std::isnan(y.value)
-                                                        : std::memcmp(&x.value, &y.value, sizeof x.value) == 0;
-            const bool same = x.kind == y.kind && (x.kind != KeptCell::Number ? x.text == y.text : sameNumber);
-            if (!same) {
+            if (!sameCell(a.at(r).cells[c], b.at(r).cells[c])) {
                 *difference = QStringLiteral("row %1, column %2 differs").arg(r).arg(c);
                 return false;
             }
@@ -595,10 +576,7 @@ void TestTapeStore::unreadableFiles_data()
     QTest::addColumn<QString>("reason");
     QTest::addColumn<bool>("setAside");
 
-    QByteArray garbage(4096, Qt::Uninitialized);
-    QRandomGenerator random(7);
-    for (char &b : garbage)
-        b = char(random.bounded(256));
+    const QByteArray garbage = TestSupport::randomBytes(4096, 7);
     const QByteArray good = "KorvaneCalc tape 1\nn:2\to:+\tn:3\nn:5\to:*\nend 2\n";
     QByteArray tooManyRows = "KorvaneCalc tape 1\n";
     for (int r = 0; r <= MaxKeptTapeRows; ++r)
