@@ -27,11 +27,15 @@
 using TestSupport::privateMounts;
 using TestSupport::UnprivilegedUser;
 #endif
+using TestSupport::caption;
+using TestSupport::chooseFromMenu;
 using TestSupport::clickCell;
 using TestSupport::clickKeys;
 using TestSupport::displayText;
 using TestSupport::fileContents;
 using TestSupport::folderListing;
+using TestSupport::menuItem;
+using TestSupport::openMenuAt;
 using TestSupport::sameDouble;
 using TestSupport::tableText;
 using TestSupport::writeFile;
@@ -46,20 +50,6 @@ QString clipboardText()
 void setClipboardText(const QString &text)
 {
     QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
-}
-
-QString caption(const QAction *action)
-{
-    return QString(action->text()).remove(QLatin1Char('&'));
-}
-
-QAction *menuItem(QMenu *menu, const QString &text)
-{
-    for (QAction *action : menu->actions()) {
-        if (caption(action) == text)
-            return action;
-    }
-    return nullptr;
 }
 
 // The captions of the menu's items, a "-" after each disabled one.
@@ -205,9 +195,7 @@ private slots:
 private:
     void useScientificView();
     void makeFixtureTape();
-    QMenu *openMenuAt(const QPoint &viewportPos);
     QMenu *openMenuOnCell(int row, int column);
-    void chooseFromMenu(QMenu *menu, const QString &item);
     // Chooses Save Tape As from the menu; a SaveDialogUser answers the rest.
     void saveThroughMenu();
 
@@ -250,39 +238,16 @@ void TestTapeClipboard::makeFixtureTape()
     QCOMPARE(tableText(table), QStringLiteral("0.1, +, 0.2; 0.3, *, 3; 0.9; 1, /, 0; INF, \u00B1; -INF; ., x\u00B2; 0"));
 }
 
-QMenu *TestTapeClipboard::openMenuAt(const QPoint &viewportPos)
-{
-    // Through the window, so that Qt turns the right button's press into
-    // the context-menu request, as it does for a real click.
-    const QPoint inWindow = table->viewport()->mapTo(window.get(), viewportPos);
-    QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, inWindow);
-    if (!QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }))
-        return nullptr;
-    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
-}
-
 QMenu *TestTapeClipboard::openMenuOnCell(int row, int column)
 {
     const QModelIndex index = table->model()->index(row, column);
     table->scrollTo(index);
-    return openMenuAt(table->visualRect(index).center());
-}
-
-void TestTapeClipboard::chooseFromMenu(QMenu *menu, const QString &item)
-{
-    QVERIFY2(menu, "no menu opened");
-    QAction *action = menuItem(menu, item);
-    QVERIFY2(action, qPrintable(item));
-    QVERIFY2(action->isEnabled(), qPrintable(item));
-    const QPoint at = menu->actionGeometry(action).center();
-    QTest::mouseMove(menu, at);
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, at);
-    QTRY_VERIFY(!menu->isVisible());
+    return openMenuAt(table, table->visualRect(index).center());
 }
 
 void TestTapeClipboard::saveThroughMenu()
 {
-    QMenu *menu = openMenuAt(QPoint(5, table->viewport()->height() - 5));
+    QMenu *menu = openMenuAt(table, QPoint(5, table->viewport()->height() - 5));
     QVERIFY(menu);
     chooseFromMenu(menu, QStringLiteral("Save Tape As\u2026"));
     QTRY_VERIFY(!QApplication::activeModalWidget());
@@ -571,7 +536,7 @@ void TestTapeClipboard::menuItemsByPlace()
     QFETCH(int, column);
     QFETCH(QString, items);
     clickKeys(window.get(), keys);
-    QMenu *menu = row < 0 ? openMenuAt(QPoint(5, table->viewport()->height() - 5)) : openMenuOnCell(row, column);
+    QMenu *menu = row < 0 ? openMenuAt(table, QPoint(5, table->viewport()->height() - 5)) : openMenuOnCell(row, column);
     QVERIFY(menu);
     QCOMPARE(menuItems(menu), items);
     QCOMPARE(menuItem(menu, QStringLiteral("Paste"))->shortcut(), QKeySequence(QKeySequence::Paste));
@@ -717,7 +682,7 @@ void TestTapeClipboard::menuTakesAnotherCapabilitysAction()
     QAction *added = tape->menu()->addAction(QStringLiteral("Another Capability"));
     added->setCheckable(true);
     added->setChecked(true);
-    QMenu *menu = openMenuAt(QPoint(5, 5));
+    QMenu *menu = openMenuAt(table, QPoint(5, 5));
     QVERIFY(menu);
     QCOMPARE(menu, tape->menu());
     QCOMPARE(menuItems(menu), QStringLiteral("Copy-, Copy Row-, Copy Tape-, Paste, Save Tape As\u2026, "

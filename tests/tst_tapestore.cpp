@@ -36,6 +36,7 @@
 using TestSupport::privateMounts;
 using TestSupport::UnprivilegedUser;
 #endif
+using TestSupport::caption;
 using TestSupport::clickCell;
 using TestSupport::displayText;
 using TestSupport::fileContents;
@@ -120,11 +121,6 @@ bool fileHolds(const QVector<KeptRow> &cells)
     return reading.status == KeptTapeReading::Read && sameCells(reading.rows, cells, &difference);
 }
 
-QString caption(const QAction *action)
-{
-    return QString(action->text()).remove(QLatin1Char('&'));
-}
-
 // Reads and closes every message box, modal or not, that the window shows.
 class BoxReader : public QObject
 {
@@ -191,7 +187,6 @@ private:
         window.reset();
         table = nullptr;
     }
-    QMenu *openMenu();
     void chooseKeep();
     QAction *keepItem() const;
 
@@ -228,15 +223,6 @@ void TestTapeStore::start()
     table = window->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
 }
 
-QMenu *TestTapeStore::openMenu()
-{
-    const QPoint inWindow = table->viewport()->mapTo(window.get(), QPoint(5, 5));
-    QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, inWindow);
-    if (!QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }))
-        return nullptr;
-    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
-}
-
 QAction *TestTapeStore::keepItem() const
 {
     for (QMenu *menu : table->findChildren<QMenu *>()) {
@@ -251,15 +237,12 @@ QAction *TestTapeStore::keepItem() const
 // Through the tape's menu, as the user does.
 void TestTapeStore::chooseKeep()
 {
-    QMenu *menu = openMenu();
+    QMenu *menu = TestSupport::openMenuAt(table, QPoint(5, 5));
     QVERIFY(menu);
     QAction *action = keepItem();
     QVERIFY(action);
     QVERIFY(menu->actions().contains(action));
-    const QPoint at = menu->actionGeometry(action).center();
-    QTest::mouseMove(menu, at);
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, at);
-    QTRY_VERIFY(!menu->isVisible());
+    TestSupport::chooseFromMenu(menu, caption(action));
 }
 
 void TestTapeStore::offByDefault()
