@@ -19,13 +19,11 @@
 
 #ifdef Q_OS_LINUX
 #include <csignal>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #endif
 
 #ifdef Q_OS_LINUX
-using TestSupport::privateMounts;
-using TestSupport::UnprivilegedUser;
+using TestSupport::RefusingFolder;
 #endif
 using TestSupport::caption;
 using TestSupport::chooseFromMenu;
@@ -787,9 +785,6 @@ void TestTapeClipboard::saveFailures()
     QFETCH(QString, failure);
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
-    // Reachable for the unprivileged user of the permission case.
-    QVERIFY(QFile::setPermissions(temp.path(), QFile::permissions(temp.path()) | QFile::ReadOther
-                                                   | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
     const QString folder = temp.filePath(QStringLiteral("folder"));
     QVERIFY(QDir().mkpath(folder));
     QString target = QDir(folder).filePath(QStringLiteral("tape.csv"));
@@ -797,65 +792,37 @@ void TestTapeClipboard::saveFailures()
     const QByteArray oldContents = "value,operation,operand\r\n1,,\r\n";
     QString reason;
     std::function<void()> whileAskedToReplace;
-    std::unique_ptr<UnprivilegedUser> unprivileged;
     struct rlimit oldLimit = {};
     bool fileSizeLimited = false;
     void (*oldHandler)(int) = nullptr;
-    QString why;
     const QByteArray home = qgetenv("HOME");
     // Undone also when a check fails or skips half-way.
     const auto undo = qScopeGuard([&] {
-        unprivileged.reset();
         if (fileSizeLimited) {
             ::setrlimit(RLIMIT_FSIZE, &oldLimit);
             std::signal(SIGXFSZ, oldHandler);
         }
-        if ((failure == QLatin1String("read-only") || failure == QLatin1String("full")) && why.isEmpty())
-            ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
-        QFile::setPermissions(folder, QFile::permissions(folder) | QFile::WriteOwner);
         qputenv("HOME", home);
     });
 
-    if (failure == QLatin1String("read-only") || failure == QLatin1String("full")) {
-        if (!privateMounts(&why))
-            QSKIP(qPrintable(QStringLiteral("no private mounts here (the half-way write still fails a write): ")
-                             + why));
+    std::unique_ptr<RefusingFolder> refusing;
+    if (const std::optional<RefusingFolder::Kind> kind = RefusingFolder::kindNamed(failure)) {
+        if (*kind == RefusingFolder::NoWritePermission) {
+            // The dialog starts at home; one the unprivileged user can read.
+            qputenv("HOME", QFile::encodeName(temp.path()));
+        }
+        refusing = std::make_unique<RefusingFolder>(*kind, folder, temp.path());
+        refusing->setUp(oldFile, oldContents);
+        if (QTest::currentTestFailed())
+            return;
+        if (!refusing->refuses())
+            QSKIP(qPrintable(refusing->whyNot()));
+        reason = refusing->errorText();
+    } else {
+        writeFile(oldFile, oldContents);
     }
-    if (failure == QLatin1String("full")) {
-        QVERIFY2(::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=16k") == 0,
-                 qPrintable(qt_error_string(errno)));
-    }
-    writeFile(oldFile, oldContents);
 
-    if (failure == QLatin1String("permission")) {
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
-                                                  | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
-        // The dialog starts at home; one the unprivileged user can read.
-        qputenv("HOME", QFile::encodeName(temp.path()));
-        unprivileged = std::make_unique<UnprivilegedUser>();
-        QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
-        if (!unprivileged->isUnprivileged() || probe.open(QIODevice::WriteOnly)) {
-            unprivileged.reset();
-            probe.remove();
-            QSKIP("cannot run as a user without write permission here");
-        }
-        reason = qt_error_string(EACCES);
-    } else if (failure == QLatin1String("read-only")) {
-        const QByteArray path = QFile::encodeName(folder);
-        QVERIFY(::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) == 0);
-        QVERIFY2(::mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0,
-                 qPrintable(qt_error_string(errno)));
-        // QSaveFile's own words for an old file it cannot replace.
-        reason = QStringLiteral("is not writable");
-    } else if (failure == QLatin1String("full")) {
-        // Fill what the old file left free.
-        QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
-        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size()) {
-        }
-        reason = qt_error_string(ENOSPC);
-    } else if (failure == QLatin1String("half-way")) {
+    if (failure == QLatin1String("half-way")) {
         // A file size limit takes the first bytes of the write and refuses
         // the rest, as a disk that fills up while the file is written.
         QVERIFY(::getrlimit(RLIMIT_FSIZE, &oldLimit) == 0);
@@ -885,7 +852,8 @@ void TestTapeClipboard::saveFailures()
     SaveDialogUser user(target);
     user.whileAskedToReplace = whileAskedToReplace;
     saveThroughMenu();
-    unprivileged.reset();
+    if (refusing)
+        refusing->regainPrivileges();
 
     QCOMPARE(user.dialogs, 1);
     QCOMPARE(user.boxes.size(), 1);

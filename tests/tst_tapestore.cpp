@@ -19,22 +19,15 @@
 #include <QtWidgets>
 
 #include <algorithm>
-#include <cerrno>
-#include <cmath>
-#include <cstring>
 #include <functional>
 #include <memory>
 
 #ifdef Q_OS_LINUX
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 #ifdef Q_OS_LINUX
-using TestSupport::privateMounts;
-using TestSupport::UnprivilegedUser;
+using TestSupport::RefusingFolder;
 #endif
 using TestSupport::caption;
 using TestSupport::clickCell;
@@ -605,17 +598,20 @@ void TestTapeStore::unreadableFiles()
     storeChoice(true);
     QVERIFY(QDir().mkpath(dataFolder()));
     const QString inside = QDir(keptFile()).filePath(QStringLiteral("notes.txt"));
-    std::unique_ptr<UnprivilegedUser> unprivileged;
     const QString top = QFileInfo(QDir::homePath()).absolutePath(); // the test's temporary folder
-    const QFile::Permissions topPermissions = QFile::permissions(top);
-    const auto undo = qScopeGuard([&] {
-        unprivileged.reset();
-        QFile::setPermissions(top, topPermissions);
-    });
+    std::unique_ptr<RefusingFolder> unreadable;
     if (kind == QLatin1String("folder")) {
         writeFile(inside, "the user's own");
     } else if (kind == QLatin1String("pipe")) {
         QVERIFY(::mkfifo(QFile::encodeName(keptFile()).constData(), 0600) == 0);
+    } else if (kind == QLatin1String("unreadable")) {
+        // Unreadable for the unprivileged user, whose folder it is.
+        unreadable = std::make_unique<RefusingFolder>(RefusingFolder::NoReadPermission, dataFolder(), top);
+        unreadable->setUp(keptFile(), contents);
+        if (QTest::currentTestFailed())
+            return;
+        if (!unreadable->refuses())
+            QSKIP(qPrintable(unreadable->whyNot()));
     } else {
         writeFile(keptFile(), contents);
     }
@@ -624,24 +620,11 @@ void TestTapeStore::unreadableFiles()
         QFile file(keptFile());
         QVERIFY(file.resize(MaxKeptTapeBytes + 1));
     }
-    if (kind == QLatin1String("unreadable")) {
-        // Unreadable for the unprivileged user, whose folder it is.
-        QVERIFY(QFile::setPermissions(keptFile(), QFile::ReadOwner | QFile::WriteOwner));
-        // Group too: the group of root stays the process's group.
-        QVERIFY(QFile::setPermissions(top, topPermissions | QFile::ExeGroup | QFile::ReadGroup | QFile::ExeOther
-                                               | QFile::ReadOther));
-        QVERIFY(::chmod(QFile::encodeName(dataFolder()).constData(), 0777) == 0);
-        unprivileged = std::make_unique<UnprivilegedUser>();
-        QFile probe(keptFile());
-        if (!unprivileged->isUnprivileged() || probe.open(QIODevice::ReadOnly)) {
-            unprivileged.reset();
-            QSKIP("cannot run as a user without permission to read here");
-        }
-    }
 
     BoxReader reader;
     start();
-    unprivileged.reset(); // the file was read as that user
+    if (unreadable)
+        unreadable->regainPrivileges(); // the file was read as that user
     QCOMPARE(table->rowCount(), 0);
     QTRY_COMPARE(reader.boxes.size(), 1);
     QCOMPARE(reader.modality, QStringList{QStringLiteral("modal")});
@@ -722,60 +705,19 @@ void TestTapeStore::writeFailures()
     QSKIP("the failures are set up with Linux calls");
 #else
     QFETCH(QString, failure);
+    const std::optional<RefusingFolder::Kind> kind = RefusingFolder::kindNamed(failure);
+    QVERIFY(kind);
     storeChoice(true);
     QVERIFY(QDir().mkpath(dataFolder()));
     const QByteArray old = "KorvaneCalc tape 1\nn:2\to:+\tn:3\nn:5\nend 2\n";
-    const QByteArray folder = QFile::encodeName(dataFolder());
-    const QString top = QFileInfo(QDir::homePath()).absolutePath();
-    const QFile::Permissions topPermissions = QFile::permissions(top);
-    std::unique_ptr<UnprivilegedUser> unprivileged;
-    bool mounted = false;
-    QString why;
-    const auto undo = qScopeGuard([&] {
-        unprivileged.reset();
-        if (mounted)
-            ::umount2(folder.constData(), MNT_DETACH);
-        ::chmod(folder.constData(), 0755);
-        QFile::setPermissions(top, topPermissions);
-    });
-    QString reason;
-    if (failure == QLatin1String("permission")) {
-        writeFile(keptFile(), old);
-        // Group too: the group of root stays the process's group.
-        QVERIFY(QFile::setPermissions(top, topPermissions | QFile::ExeGroup | QFile::ReadGroup | QFile::ExeOther
-                                               | QFile::ReadOther));
-        QVERIFY(::chmod(folder.constData(), 0555) == 0);
-        unprivileged = std::make_unique<UnprivilegedUser>();
-        QFile probe(QDir(dataFolder()).filePath(QStringLiteral("probe")));
-        if (!unprivileged->isUnprivileged() || probe.open(QIODevice::WriteOnly)) {
-            unprivileged.reset();
-            probe.remove();
-            QSKIP("cannot run as a user without write permission here");
-        }
-        reason = qt_error_string(EACCES);
-    } else {
-        if (!privateMounts(&why))
-            QSKIP(qPrintable(QStringLiteral("no private mounts here: ") + why));
-        if (failure == QLatin1String("read-only")) {
-            writeFile(keptFile(), old);
-            QVERIFY(::mount(folder.constData(), folder.constData(), nullptr, MS_BIND, nullptr) == 0);
-            mounted = true;
-            QVERIFY2(::mount(nullptr, folder.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0,
-                     qPrintable(qt_error_string(errno)));
-            reason = QStringLiteral("is not writable");
-        } else {
-            QVERIFY2(::mount("tmpfs", folder.constData(), "tmpfs", 0, "size=16k") == 0,
-                     qPrintable(qt_error_string(errno)));
-            mounted = true;
-            writeFile(keptFile(), old);
-            QFile filler(QDir(dataFolder()).filePath(QStringLiteral("filler")));
-            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-            const QByteArray block(4096, 'x');
-            while (filler.write(block) == block.size()) {
-            }
-            reason = qt_error_string(ENOSPC);
-        }
-    }
+    const QString top = QFileInfo(QDir::homePath()).absolutePath(); // the test's temporary folder
+    RefusingFolder refusing(*kind, dataFolder(), top);
+    refusing.setUp(keptFile(), old);
+    if (QTest::currentTestFailed())
+        return;
+    if (!refusing.refuses())
+        QSKIP(qPrintable(refusing.whyNot()));
+    const QString reason = refusing.errorText();
     const QStringList listing = folderListing(dataFolder());
 
     BoxReader reader;
@@ -803,7 +745,7 @@ void TestTapeStore::writeFailures()
     QVERIFY(std::none_of(shown.begin(), shown.end(),
                          [](QWidget *w) { return qobject_cast<QMessageBox *>(w) && w->isVisible(); }));
     end();
-    unprivileged.reset();
+    refusing.regainPrivileges();
     QCOMPARE(kept.count(), 0);
     QCOMPARE(reader.boxes.size(), 1);
     QCOMPARE(fileContents(keptFile()), old);
