@@ -9,6 +9,7 @@
 #include "agentrun.h"
 #include "tapefile.h"
 #include "tapetext.h"
+#include "testfiles.h"
 
 #include <QtTest>
 
@@ -315,10 +316,7 @@ void TestKeepTape::aDamagedFileAtStart()
 {
     storeChoice(true);
     QDir().mkpath(QFileInfo(tapeFile()).absolutePath());
-    QByteArray garbage(4096, Qt::Uninitialized);
-    QRandomGenerator random(5);
-    for (char &byte : garbage)
-        byte = char(random.bounded(256));
+    const QByteArray garbage = TestSupport::randomBytes(4096, 5);
     {
         QFile file(tapeFile());
         QVERIFY(file.open(QIODevice::WriteOnly));

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "agentrun.h"
+#include "testfiles.h"
 
 #include <QtTest>
 
@@ -120,11 +121,7 @@ void TestStartup::settingsWrittenBySomeoneElse()
     QFile file(configFile());
     if (prepare == QLatin1String("garbage")) {
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QRandomGenerator random(7);
-        QByteArray bytes(4096, Qt::Uninitialized);
-        for (char &b : bytes)
-            b = char(random.bounded(256));
-        file.write(bytes);
+        file.write(TestSupport::randomBytes(4096, 7));
     } else if (prepare == QLatin1String("val")) {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[General]\nval=\x01\xff not a number\nmode=2\n");

@@ -7,31 +7,36 @@
 #include "historyitems.h"
 #include "tapeclipboard.h"
 #include "privatemounts.h"
+#include "testfiles.h"
 #include "uitestfixture.h"
 
 #include <QtTest>
 #include <QtWidgets>
 
 #include <cerrno>
-#include <cmath>
-#include <cstring>
 #include <functional>
 #include <memory>
 
 #ifdef Q_OS_LINUX
 #include <csignal>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #endif
 
 #ifdef Q_OS_LINUX
-using TestSupport::privateMounts;
-using TestSupport::UnprivilegedUser;
+using TestSupport::RefusingFolder;
 #endif
+using TestSupport::caption;
+using TestSupport::chooseFromMenu;
 using TestSupport::clickCell;
 using TestSupport::clickKeys;
 using TestSupport::displayText;
+using TestSupport::fileContents;
+using TestSupport::folderListing;
+using TestSupport::menuItem;
+using TestSupport::openMenuAt;
+using TestSupport::sameDouble;
 using TestSupport::tableText;
+using TestSupport::writeFile;
 
 namespace {
 
@@ -45,20 +50,6 @@ void setClipboardText(const QString &text)
     QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
 }
 
-QString caption(const QAction *action)
-{
-    return QString(action->text()).remove(QLatin1Char('&'));
-}
-
-QAction *menuItem(QMenu *menu, const QString &text)
-{
-    for (QAction *action : menu->actions()) {
-        if (caption(action) == text)
-            return action;
-    }
-    return nullptr;
-}
-
 // The captions of the menu's items, a "-" after each disabled one.
 QString menuItems(QMenu *menu)
 {
@@ -68,29 +59,6 @@ QString menuItems(QMenu *menu)
             items << caption(action) + (action->isEnabled() ? QString() : QStringLiteral("-"));
     }
     return items.join(QStringLiteral(", "));
-}
-
-QByteArray fileContents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(data), qint64(data.size()));
-}
-
-QStringList folderListing(const QString &path)
-{
-    return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-}
-
-bool sameBits(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 // Plays the user through Save Tape As: types a name into the file dialog
@@ -225,9 +193,7 @@ private slots:
 private:
     void useScientificView();
     void makeFixtureTape();
-    QMenu *openMenuAt(const QPoint &viewportPos);
     QMenu *openMenuOnCell(int row, int column);
-    void chooseFromMenu(QMenu *menu, const QString &item);
     // Chooses Save Tape As from the menu; a SaveDialogUser answers the rest.
     void saveThroughMenu();
 
@@ -270,39 +236,16 @@ void TestTapeClipboard::makeFixtureTape()
     QCOMPARE(tableText(table), QStringLiteral("0.1, +, 0.2; 0.3, *, 3; 0.9; 1, /, 0; INF, \u00B1; -INF; ., x\u00B2; 0"));
 }
 
-QMenu *TestTapeClipboard::openMenuAt(const QPoint &viewportPos)
-{
-    // Through the window, so that Qt turns the right button's press into
-    // the context-menu request, as it does for a real click.
-    const QPoint inWindow = table->viewport()->mapTo(window.get(), viewportPos);
-    QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, inWindow);
-    if (!QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }))
-        return nullptr;
-    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
-}
-
 QMenu *TestTapeClipboard::openMenuOnCell(int row, int column)
 {
     const QModelIndex index = table->model()->index(row, column);
     table->scrollTo(index);
-    return openMenuAt(table->visualRect(index).center());
-}
-
-void TestTapeClipboard::chooseFromMenu(QMenu *menu, const QString &item)
-{
-    QVERIFY2(menu, "no menu opened");
-    QAction *action = menuItem(menu, item);
-    QVERIFY2(action, qPrintable(item));
-    QVERIFY2(action->isEnabled(), qPrintable(item));
-    const QPoint at = menu->actionGeometry(action).center();
-    QTest::mouseMove(menu, at);
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, at);
-    QTRY_VERIFY(!menu->isVisible());
+    return openMenuAt(table, table->visualRect(index).center());
 }
 
 void TestTapeClipboard::saveThroughMenu()
 {
-    QMenu *menu = openMenuAt(QPoint(5, table->viewport()->height() - 5));
+    QMenu *menu = openMenuAt(table, QPoint(5, table->viewport()->height() - 5));
     QVERIFY(menu);
     chooseFromMenu(menu, QStringLiteral("Save Tape As\u2026"));
     QTRY_VERIFY(!QApplication::activeModalWidget());
@@ -452,10 +395,7 @@ void TestTapeClipboard::copiedNumberPastesBackAsTheSameDouble()
     auto *pasted = dynamic_cast<NumberTableWidgetItem *>(table->item(0, 0));
     QVERIFY(pasted);
     QCOMPARE(pasted->number.kind, int(CalcNumber::Double));
-    if (std::isnan(computed))
-        QVERIFY(std::isnan(pasted->number.value));
-    else
-        QVERIFY2(sameBits(pasted->number.value, computed), qPrintable(clipboardText()));
+    QVERIFY2(sameDouble(pasted->number.value, computed), qPrintable(clipboardText()));
 }
 
 void TestTapeClipboard::pastedMinusZeroKeepsItsSign()
@@ -594,7 +534,7 @@ void TestTapeClipboard::menuItemsByPlace()
     QFETCH(int, column);
     QFETCH(QString, items);
     clickKeys(window.get(), keys);
-    QMenu *menu = row < 0 ? openMenuAt(QPoint(5, table->viewport()->height() - 5)) : openMenuOnCell(row, column);
+    QMenu *menu = row < 0 ? openMenuAt(table, QPoint(5, table->viewport()->height() - 5)) : openMenuOnCell(row, column);
     QVERIFY(menu);
     QCOMPARE(menuItems(menu), items);
     QCOMPARE(menuItem(menu, QStringLiteral("Paste"))->shortcut(), QKeySequence(QKeySequence::Paste));
@@ -740,7 +680,7 @@ void TestTapeClipboard::menuTakesAnotherCapabilitysAction()
     QAction *added = tape->menu()->addAction(QStringLiteral("Another Capability"));
     added->setCheckable(true);
     added->setChecked(true);
-    QMenu *menu = openMenuAt(QPoint(5, 5));
+    QMenu *menu = openMenuAt(table, QPoint(5, 5));
     QVERIFY(menu);
     QCOMPARE(menu, tape->menu());
     QCOMPARE(menuItems(menu), QStringLiteral("Copy-, Copy Row-, Copy Tape-, Paste, Save Tape As\u2026, "
@@ -845,9 +785,6 @@ void TestTapeClipboard::saveFailures()
     QFETCH(QString, failure);
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
-    // Reachable for the unprivileged user of the permission case.
-    QVERIFY(QFile::setPermissions(temp.path(), QFile::permissions(temp.path()) | QFile::ReadOther
-                                                   | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
     const QString folder = temp.filePath(QStringLiteral("folder"));
     QVERIFY(QDir().mkpath(folder));
     QString target = QDir(folder).filePath(QStringLiteral("tape.csv"));
@@ -855,65 +792,37 @@ void TestTapeClipboard::saveFailures()
     const QByteArray oldContents = "value,operation,operand\r\n1,,\r\n";
     QString reason;
     std::function<void()> whileAskedToReplace;
-    std::unique_ptr<UnprivilegedUser> unprivileged;
     struct rlimit oldLimit = {};
     bool fileSizeLimited = false;
     void (*oldHandler)(int) = nullptr;
-    QString why;
     const QByteArray home = qgetenv("HOME");
     // Undone also when a check fails or skips half-way.
     const auto undo = qScopeGuard([&] {
-        unprivileged.reset();
         if (fileSizeLimited) {
             ::setrlimit(RLIMIT_FSIZE, &oldLimit);
             std::signal(SIGXFSZ, oldHandler);
         }
-        if ((failure == QLatin1String("read-only") || failure == QLatin1String("full")) && why.isEmpty())
-            ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
-        QFile::setPermissions(folder, QFile::permissions(folder) | QFile::WriteOwner);
         qputenv("HOME", home);
     });
 
-    if (failure == QLatin1String("read-only") || failure == QLatin1String("full")) {
-        if (!privateMounts(&why))
-            QSKIP(qPrintable(QStringLiteral("no private mounts here (the half-way write still fails a write): ")
-                             + why));
+    std::unique_ptr<RefusingFolder> refusing;
+    if (const std::optional<RefusingFolder::Kind> kind = RefusingFolder::kindNamed(failure)) {
+        if (*kind == RefusingFolder::NoWritePermission) {
+            // The dialog starts at home; one the unprivileged user can read.
+            qputenv("HOME", QFile::encodeName(temp.path()));
+        }
+        refusing = std::make_unique<RefusingFolder>(*kind, folder, temp.path());
+        refusing->setUp(oldFile, oldContents);
+        if (QTest::currentTestFailed())
+            return;
+        if (!refusing->refuses())
+            QSKIP(qPrintable(refusing->whyNot()));
+        reason = refusing->errorText();
+    } else {
+        writeFile(oldFile, oldContents);
     }
-    if (failure == QLatin1String("full")) {
-        QVERIFY2(::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=16k") == 0,
-                 qPrintable(qt_error_string(errno)));
-    }
-    writeFile(oldFile, oldContents);
 
-    if (failure == QLatin1String("permission")) {
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
-                                                  | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
-        // The dialog starts at home; one the unprivileged user can read.
-        qputenv("HOME", QFile::encodeName(temp.path()));
-        unprivileged = std::make_unique<UnprivilegedUser>();
-        QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
-        if (!unprivileged->isUnprivileged() || probe.open(QIODevice::WriteOnly)) {
-            unprivileged.reset();
-            probe.remove();
-            QSKIP("cannot run as a user without write permission here");
-        }
-        reason = qt_error_string(EACCES);
-    } else if (failure == QLatin1String("read-only")) {
-        const QByteArray path = QFile::encodeName(folder);
-        QVERIFY(::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) == 0);
-        QVERIFY2(::mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0,
-                 qPrintable(qt_error_string(errno)));
-        // QSaveFile's own words for an old file it cannot replace.
-        reason = QStringLiteral("is not writable");
-    } else if (failure == QLatin1String("full")) {
-        // Fill what the old file left free.
-        QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
-        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size()) {
-        }
-        reason = qt_error_string(ENOSPC);
-    } else if (failure == QLatin1String("half-way")) {
+    if (failure == QLatin1String("half-way")) {
         // A file size limit takes the first bytes of the write and refuses
         // the rest, as a disk that fills up while the file is written.
         QVERIFY(::getrlimit(RLIMIT_FSIZE, &oldLimit) == 0);
@@ -943,7 +852,8 @@ void TestTapeClipboard::saveFailures()
     SaveDialogUser user(target);
     user.whileAskedToReplace = whileAskedToReplace;
     saveThroughMenu();
-    unprivileged.reset();
+    if (refusing)
+        refusing->regainPrivileges();
 
     QCOMPARE(user.dialogs, 1);
     QCOMPARE(user.boxes.size(), 1);

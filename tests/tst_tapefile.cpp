@@ -5,6 +5,7 @@
 // cell reads back as it was written (every double to the bit), what editors
 // may leave in it, every kind of damage, and its limits.
 #include "tapefile.h"
+#include "testfiles.h"
 
 #include <QtTest>
 
@@ -47,17 +48,6 @@ KeptRow row(const KeptCell &value, const KeptCell &op = KeptCell(), const KeptCe
     return r;
 }
 
-// The same cell: the same kind, a double with the same bits (any NaN for a
-// NaN: its sign and payload are nothing a user sees), the same text.
-bool sameCell(const KeptCell &a, const KeptCell &b)
-{
-    if (a.kind != b.kind)
-        return false;
-    if (a.kind == KeptCell::Number)
-        return std::isnan(a.value) ? std::isnan(b.value) : std::memcmp(&a.value, &b.value, sizeof a.value) == 0;
-    return a.kind == KeptCell::None || a.text == b.text;
-}
-
 QString describe(const KeptCell &cell)
 {
     switch (cell.kind) {
@@ -77,7 +67,7 @@ void compareRows(const QVector<KeptRow> &actual, const QVector<KeptRow> &expecte
     QCOMPARE(actual.size(), expected.size());
     for (int r = 0; r < expected.size(); ++r) {
         for (int c = 0; c < 3; ++c) {
-            QVERIFY2(sameCell(actual.at(r).cells[c], expected.at(r).cells[c]),
+            QVERIFY2(TestSupport::sameCell(actual.at(r).cells[c], expected.at(r).cells[c]),
                      qPrintable(QStringLiteral("row %1, column %2: %3 instead of %4")
                                     .arg(r)
                                     .arg(c)
@@ -244,10 +234,7 @@ void TestTapeFile::damage_data()
     QTest::addColumn<int>("line");
 
     const QByteArray good = "KorvaneCalc tape 1\nn:2\to:+\tn:3\nn:5\to:*\nend 2\n";
-    QByteArray garbage(4096, Qt::Uninitialized);
-    QRandomGenerator random(7);
-    for (char &b : garbage)
-        b = char(random.bounded(256));
+    const QByteArray garbage = TestSupport::randomBytes(4096, 7);
 
     QTest::newRow("garbage bytes") << garbage << int(KeptTapeReading::NotATape) << 0;
     QTest::newRow("an empty file") << QByteArray() << int(KeptTapeReading::CutShort) << 0;

@@ -12,32 +12,31 @@
 #include "tapefile.h"
 #include "tapestore.h"
 #include "privatemounts.h"
+#include "testfiles.h"
 #include "uitestfixture.h"
 
 #include <QtTest>
 #include <QtWidgets>
 
 #include <algorithm>
-#include <cerrno>
-#include <cmath>
-#include <cstring>
 #include <functional>
 #include <memory>
 
 #ifdef Q_OS_LINUX
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 #ifdef Q_OS_LINUX
-using TestSupport::privateMounts;
-using TestSupport::UnprivilegedUser;
+using TestSupport::RefusingFolder;
 #endif
+using TestSupport::caption;
 using TestSupport::clickCell;
 using TestSupport::displayText;
+using TestSupport::fileContents;
+using TestSupport::folderListing;
+using TestSupport::sameCell;
 using TestSupport::tableText;
+using TestSupport::writeFile;
 
 namespace {
 
@@ -49,25 +48,6 @@ QString dataFolder()
 QString keptFile()
 {
     return QDir(dataFolder()).filePath(QStringLiteral("tape.txt"));
-}
-
-QStringList folderListing(const QString &path)
-{
-    return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-}
-
-QByteArray fileContents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(data), qint64(data.size()));
 }
 
 void storeChoice(bool keep)
@@ -117,12 +97,7 @@ bool sameCells(const QVector<KeptRow> &a, const QVector<KeptRow> &b, QString *di
     }
     for (int r = 0; r < a.size(); ++r) {
         for (int c = 0; c < 3; ++c) {
-            const KeptCell &x = a.at(r).cells[c];
-            const KeptCell &y = b.at(r).cells[c];
-            const bool sameNumber = std::isnan(x.value) ? std::isnan(y.value)
-                                                        : std::memcmp(&x.value, &y.value, sizeof x.value) == 0;
-            const bool same = x.kind == y.kind && (x.kind != KeptCell::Number ? x.text == y.text : sameNumber);
-            if (!same) {
+            if (!sameCell(a.at(r).cells[c], b.at(r).cells[c])) {
                 *difference = QStringLiteral("row %1, column %2 differs").arg(r).arg(c);
                 return false;
             }
@@ -137,11 +112,6 @@ bool fileHolds(const QVector<KeptRow> &cells)
     const KeptTapeReading reading = readKeptTape(fileContents(keptFile()));
     QString difference;
     return reading.status == KeptTapeReading::Read && sameCells(reading.rows, cells, &difference);
-}
-
-QString caption(const QAction *action)
-{
-    return QString(action->text()).remove(QLatin1Char('&'));
 }
 
 // Reads and closes every message box, modal or not, that the window shows.
@@ -212,7 +182,6 @@ private:
         window.reset();
         table = nullptr;
     }
-    QMenu *openMenu();
     void chooseKeep();
     QAction *keepItem() const;
 
@@ -249,15 +218,6 @@ void TestTapeStore::start()
     table = window->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
 }
 
-QMenu *TestTapeStore::openMenu()
-{
-    const QPoint inWindow = table->viewport()->mapTo(window.get(), QPoint(5, 5));
-    QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, inWindow);
-    if (!QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }))
-        return nullptr;
-    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
-}
-
 QAction *TestTapeStore::keepItem() const
 {
     for (QMenu *menu : table->findChildren<QMenu *>()) {
@@ -272,15 +232,12 @@ QAction *TestTapeStore::keepItem() const
 // Through the tape's menu, as the user does.
 void TestTapeStore::chooseKeep()
 {
-    QMenu *menu = openMenu();
+    QMenu *menu = TestSupport::openMenuAt(table, QPoint(5, 5));
     QVERIFY(menu);
     QAction *action = keepItem();
     QVERIFY(action);
     QVERIFY(menu->actions().contains(action));
-    const QPoint at = menu->actionGeometry(action).center();
-    QTest::mouseMove(menu, at);
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, at);
-    QTRY_VERIFY(!menu->isVisible());
+    TestSupport::chooseFromMenu(menu, caption(action));
 }
 
 void TestTapeStore::offByDefault()
@@ -627,10 +584,7 @@ void TestTapeStore::unreadableFiles_data()
     QTest::addColumn<QString>("reason");
     QTest::addColumn<bool>("setAside");
 
-    QByteArray garbage(4096, Qt::Uninitialized);
-    QRandomGenerator random(7);
-    for (char &b : garbage)
-        b = char(random.bounded(256));
+    const QByteArray garbage = TestSupport::randomBytes(4096, 7);
     const QByteArray good = "KorvaneCalc tape 1\nn:2\to:+\tn:3\nn:5\to:*\nend 2\n";
     QByteArray tooManyRows = "KorvaneCalc tape 1\n";
     for (int r = 0; r <= MaxKeptTapeRows; ++r)
@@ -677,17 +631,20 @@ void TestTapeStore::unreadableFiles()
     storeChoice(true);
     QVERIFY(QDir().mkpath(dataFolder()));
     const QString inside = QDir(keptFile()).filePath(QStringLiteral("notes.txt"));
-    std::unique_ptr<UnprivilegedUser> unprivileged;
     const QString top = QFileInfo(QDir::homePath()).absolutePath(); // the test's temporary folder
-    const QFile::Permissions topPermissions = QFile::permissions(top);
-    const auto undo = qScopeGuard([&] {
-        unprivileged.reset();
-        QFile::setPermissions(top, topPermissions);
-    });
+    std::unique_ptr<RefusingFolder> unreadable;
     if (kind == QLatin1String("folder")) {
         writeFile(inside, "the user's own");
     } else if (kind == QLatin1String("pipe")) {
         QVERIFY(::mkfifo(QFile::encodeName(keptFile()).constData(), 0600) == 0);
+    } else if (kind == QLatin1String("unreadable")) {
+        // Unreadable for the unprivileged user, whose folder it is.
+        unreadable = std::make_unique<RefusingFolder>(RefusingFolder::NoReadPermission, dataFolder(), top);
+        unreadable->setUp(keptFile(), contents);
+        if (QTest::currentTestFailed())
+            return;
+        if (!unreadable->refuses())
+            QSKIP(qPrintable(unreadable->whyNot()));
     } else {
         writeFile(keptFile(), contents);
     }
@@ -696,24 +653,11 @@ void TestTapeStore::unreadableFiles()
         QFile file(keptFile());
         QVERIFY(file.resize(MaxKeptTapeBytes + 1));
     }
-    if (kind == QLatin1String("unreadable")) {
-        // Unreadable for the unprivileged user, whose folder it is.
-        QVERIFY(QFile::setPermissions(keptFile(), QFile::ReadOwner | QFile::WriteOwner));
-        // Group too: the group of root stays the process's group.
-        QVERIFY(QFile::setPermissions(top, topPermissions | QFile::ExeGroup | QFile::ReadGroup | QFile::ExeOther
-                                               | QFile::ReadOther));
-        QVERIFY(::chmod(QFile::encodeName(dataFolder()).constData(), 0777) == 0);
-        unprivileged = std::make_unique<UnprivilegedUser>();
-        QFile probe(keptFile());
-        if (!unprivileged->isUnprivileged() || probe.open(QIODevice::ReadOnly)) {
-            unprivileged.reset();
-            QSKIP("cannot run as a user without permission to read here");
-        }
-    }
 
     BoxReader reader;
     start();
-    unprivileged.reset(); // the file was read as that user
+    if (unreadable)
+        unreadable->regainPrivileges(); // the file was read as that user
     QCOMPARE(table->rowCount(), 0);
     QTRY_COMPARE(reader.boxes.size(), 1);
     QCOMPARE(reader.modality, QStringList{QStringLiteral("modal")});
@@ -794,60 +738,19 @@ void TestTapeStore::writeFailures()
     QSKIP("the failures are set up with Linux calls");
 #else
     QFETCH(QString, failure);
+    const std::optional<RefusingFolder::Kind> kind = RefusingFolder::kindNamed(failure);
+    QVERIFY(kind);
     storeChoice(true);
     QVERIFY(QDir().mkpath(dataFolder()));
     const QByteArray old = "KorvaneCalc tape 1\nn:2\to:+\tn:3\nn:5\nend 2\n";
-    const QByteArray folder = QFile::encodeName(dataFolder());
-    const QString top = QFileInfo(QDir::homePath()).absolutePath();
-    const QFile::Permissions topPermissions = QFile::permissions(top);
-    std::unique_ptr<UnprivilegedUser> unprivileged;
-    bool mounted = false;
-    QString why;
-    const auto undo = qScopeGuard([&] {
-        unprivileged.reset();
-        if (mounted)
-            ::umount2(folder.constData(), MNT_DETACH);
-        ::chmod(folder.constData(), 0755);
-        QFile::setPermissions(top, topPermissions);
-    });
-    QString reason;
-    if (failure == QLatin1String("permission")) {
-        writeFile(keptFile(), old);
-        // Group too: the group of root stays the process's group.
-        QVERIFY(QFile::setPermissions(top, topPermissions | QFile::ExeGroup | QFile::ReadGroup | QFile::ExeOther
-                                               | QFile::ReadOther));
-        QVERIFY(::chmod(folder.constData(), 0555) == 0);
-        unprivileged = std::make_unique<UnprivilegedUser>();
-        QFile probe(QDir(dataFolder()).filePath(QStringLiteral("probe")));
-        if (!unprivileged->isUnprivileged() || probe.open(QIODevice::WriteOnly)) {
-            unprivileged.reset();
-            probe.remove();
-            QSKIP("cannot run as a user without write permission here");
-        }
-        reason = qt_error_string(EACCES);
-    } else {
-        if (!privateMounts(&why))
-            QSKIP(qPrintable(QStringLiteral("no private mounts here: ") + why));
-        if (failure == QLatin1String("read-only")) {
-            writeFile(keptFile(), old);
-            QVERIFY(::mount(folder.constData(), folder.constData(), nullptr, MS_BIND, nullptr) == 0);
-            mounted = true;
-            QVERIFY2(::mount(nullptr, folder.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0,
-                     qPrintable(qt_error_string(errno)));
-            reason = QStringLiteral("is not writable");
-        } else {
-            QVERIFY2(::mount("tmpfs", folder.constData(), "tmpfs", 0, "size=16k") == 0,
-                     qPrintable(qt_error_string(errno)));
-            mounted = true;
-            writeFile(keptFile(), old);
-            QFile filler(QDir(dataFolder()).filePath(QStringLiteral("filler")));
-            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-            const QByteArray block(4096, 'x');
-            while (filler.write(block) == block.size()) {
-            }
-            reason = qt_error_string(ENOSPC);
-        }
-    }
+    const QString top = QFileInfo(QDir::homePath()).absolutePath(); // the test's temporary folder
+    RefusingFolder refusing(*kind, dataFolder(), top);
+    refusing.setUp(keptFile(), old);
+    if (QTest::currentTestFailed())
+        return;
+    if (!refusing.refuses())
+        QSKIP(qPrintable(refusing.whyNot()));
+    const QString reason = refusing.errorText();
     const QStringList listing = folderListing(dataFolder());
 
     BoxReader reader;
@@ -877,7 +780,7 @@ void TestTapeStore::writeFailures()
     // The last write at the end fails as well, and says so where the program was started.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The tape could not be kept in ")));
     end();
-    unprivileged.reset();
+    refusing.regainPrivileges();
     QCOMPARE(kept.count(), 0);
     QCOMPARE(reader.boxes.size(), 1);
     QCOMPARE(fileContents(keptFile()), old);

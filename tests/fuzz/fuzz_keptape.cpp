@@ -5,12 +5,11 @@
 // is written back as one that reads as the same cells, every double to the
 // bit, and is then written the same way again.
 #include "tapefile.h"
+#include "testfiles.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -18,15 +17,6 @@ namespace {
 {
     std::fprintf(stderr, "broken: %s\n", what);
     std::abort();
-}
-
-bool sameCell(const KeptCell &a, const KeptCell &b)
-{
-    if (a.kind != b.kind)
-        return false;
-    if (a.kind == KeptCell::Number)
-        return std::isnan(a.value) ? std::isnan(b.value) : std::memcmp(&a.value, &b.value, sizeof a.value) == 0;
-    return a.kind == KeptCell::None || a.text == b.text;
 }
 
 } // namespace
@@ -48,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fail("a written tape reads as another number of rows");
     for (int r = 0; r < again.rows.size(); ++r) {
         for (int c = 0; c < 3; ++c) {
-            if (!sameCell(again.rows.at(r).cells[c], reading.rows.at(r).cells[c]))
+            if (!TestSupport::sameCell(again.rows.at(r).cells[c], reading.rows.at(r).cells[c]))
                 fail("a written tape reads as other cells");
         }
     }

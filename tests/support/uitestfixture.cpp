@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -184,6 +185,44 @@ QAction *menuAction(QWidget *window, const QString &text)
         }
     }
     return nullptr;
+}
+
+QString caption(const QAction *action)
+{
+    return QString(action->text()).remove(QLatin1Char('&'));
+}
+
+QAction *menuItem(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (caption(action) == text)
+            return action;
+    }
+    return nullptr;
+}
+
+QMenu *openMenuAt(QTableWidget *table, const QPoint &viewportPos)
+{
+    // Through the window, so that Qt turns the right button's press into
+    // the context-menu request, as it does for a real click.
+    QWidget *window = table->window();
+    const QPoint inWindow = table->viewport()->mapTo(window, viewportPos);
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, inWindow);
+    if (!QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()) != nullptr; }))
+        return nullptr;
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+void chooseFromMenu(QMenu *menu, const QString &item)
+{
+    QVERIFY2(menu, "no menu opened");
+    QAction *action = menuItem(menu, item);
+    QVERIFY2(action, qPrintable(item));
+    QVERIFY2(action->isEnabled(), qPrintable(item));
+    const QPoint at = menu->actionGeometry(action).center();
+    QTest::mouseMove(menu, at);
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_VERIFY(!menu->isVisible());
 }
 
 void withModalBox(const std::function<void()> &open, const std::function<void(QMessageBox *)> &inspect)

@@ -12,7 +12,9 @@
 
 class QAbstractButton;
 class QAction;
+class QMenu;
 class QMessageBox;
+class QPoint;
 class QTableWidget;
 class QWidget;
 class CalcWindow;
@@ -45,6 +47,16 @@ QString tableText(const QTableWidget *table);
 // The display line's text.
 QString displayText(QWidget *window);
 QAction *menuAction(QWidget *window, const QString &text);
+// An action's caption as the user reads it, without the mnemonic's "&".
+QString caption(const QAction *action);
+// The menu's item with that caption, or null.
+QAction *menuItem(QMenu *menu, const QString &text);
+// Right-clicks the table at a point of its viewport and waits for the
+// context menu; the menu, or null where none opens.
+QMenu *openMenuAt(QTableWidget *table, const QPoint &viewportPos);
+// Clicks the menu's item with that caption and waits for the menu to close;
+// fails the test where there is no menu, no such item, or it is disabled.
+void chooseFromMenu(QMenu *menu, const QString &item);
 // Runs `open`, waits for the modal message box it opens, hands the box to
 // `inspect` and closes it with its button, as a user would.
 void withModalBox(const std::function<void()> &open, const std::function<void(QMessageBox *)> &inspect);
