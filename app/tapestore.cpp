@@ -440,7 +440,9 @@ void TapeStore::keepNow()
     table->model()->disconnect(this);
     if (tapeWriter) {
         const QString failure = tapeWriter->finish();
-        if (!failure.isEmpty())
+        // Switched off, the last request was the deletion, whose failure
+        // its box has told.
+        if (!failure.isEmpty() && keeping)
             qWarning("The tape could not be kept in %s: %s", qPrintable(shown(path)), qPrintable(failure));
     }
 }
