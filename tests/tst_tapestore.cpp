@@ -174,6 +174,10 @@ private slots:
     void unreadableFiles();
     void writeFailures_data();
     void writeFailures();
+    void anAsideNameAlreadyTaken();
+    void aDamagedFileThatCannotBeMovedAside();
+    void switchedOffWhenTheFileCannotBeDeleted();
+    void aFailureAfterASuccessIsToldAgain();
 
 private:
     void start();
@@ -785,6 +789,150 @@ void TestTapeStore::writeFailures()
     QCOMPARE(reader.boxes.size(), 1);
     QCOMPARE(fileContents(keptFile()), old);
     QCOMPARE(folderListing(dataFolder()), listing);
+#endif
+}
+
+// Two starts within a second both set a damaged file aside: the second
+// takes the next free name.
+void TestTapeStore::anAsideNameAlreadyTaken()
+{
+    storeChoice(true);
+    writeFile(keptFile(), "not a tape");
+    // This second's name and the next ones are taken, wherever the start falls.
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList taken;
+    for (int s = 0; s < 3; ++s) {
+        taken << QStringLiteral("tape-unreadable-%1.txt").arg(now.addSecs(s).toString(QStringLiteral("yyyyMMdd-HHmmss")));
+        writeFile(QDir(dataFolder()).filePath(taken.constLast()), "set aside before");
+    }
+    BoxReader reader;
+    start();
+    QTRY_COMPARE(reader.boxes.size(), 1);
+    QStringList listing = folderListing(dataFolder());
+    for (const QString &name : taken) {
+        QVERIFY(listing.removeOne(name));
+        QCOMPARE(fileContents(QDir(dataFolder()).filePath(name)), QByteArray("set aside before"));
+    }
+    QCOMPARE(listing.size(), 1);
+    const QString aside = listing.constFirst();
+    QVERIFY2(QRegularExpression(QStringLiteral("^tape-unreadable-\\d{8}-\\d{6}-2\\.txt$")).match(aside).hasMatch(),
+             qPrintable(aside));
+    QCOMPARE(fileContents(QDir(dataFolder()).filePath(aside)), QByteArray("not a tape"));
+    QVERIFY2(reader.boxes.constFirst().contains(QDir::toNativeSeparators(QDir(dataFolder()).filePath(aside))),
+             qPrintable(reader.boxes.constFirst()));
+}
+
+// Where a damaged file cannot be renamed, it stays, and nothing is written
+// over it during the run.
+void TestTapeStore::aDamagedFileThatCannotBeMovedAside()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the folder is made read-only with Linux calls");
+#else
+    storeChoice(true);
+    QVERIFY(QDir().mkpath(dataFolder()));
+    const QString top = QFileInfo(QDir::homePath()).absolutePath();
+    RefusingFolder readOnly(RefusingFolder::ReadOnlyFileSystem, dataFolder(), top);
+    readOnly.setUp(keptFile(), "not a tape");
+    if (QTest::currentTestFailed())
+        return;
+    if (!readOnly.refuses())
+        QSKIP(qPrintable(readOnly.whyNot()));
+    BoxReader reader;
+    start();
+    QTRY_COMPARE(reader.boxes.size(), 1);
+    QVERIFY2(reader.boxes.constFirst().contains(QLatin1String("It could not be moved aside, so it stays as it is, and "
+                                                              "the tape is not kept during this run.")),
+             qPrintable(reader.boxes.constFirst()));
+    play(window.get(), table, QStringLiteral("2 + 3 ="));
+    end();
+    QCOMPARE(reader.boxes.size(), 1); // no write was tried, so none failed
+    QCOMPARE(fileContents(keptFile()), QByteArray("not a tape"));
+    QCOMPARE(folderListing(dataFolder()), QStringList{QStringLiteral("tape.txt")});
+#endif
+}
+
+// Switching off deletes the kept file; where it cannot be deleted, the user
+// is told, and the choice is off all the same.
+void TestTapeStore::switchedOffWhenTheFileCannotBeDeleted()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the folder is made read-only with Linux calls");
+#else
+    storeChoice(true);
+    QVERIFY(QDir().mkpath(dataFolder()));
+    const QByteArray kept = "KorvaneCalc tape 1\nn:2\to:+\tn:3\nn:5\nend 2\n";
+    const QString top = QFileInfo(QDir::homePath()).absolutePath();
+    RefusingFolder readOnly(RefusingFolder::ReadOnlyFileSystem, dataFolder(), top);
+    readOnly.setUp(keptFile(), kept);
+    if (QTest::currentTestFailed())
+        return;
+    if (!readOnly.refuses())
+        QSKIP(qPrintable(readOnly.whyNot()));
+    BoxReader reader;
+    start();
+    QCOMPARE(tableText(table), QStringLiteral("2, +, 3; 5"));
+    chooseKeep();
+    QTRY_COMPARE(reader.boxes.size(), 1);
+    QCOMPARE(reader.modality, QStringList{QStringLiteral("not modal")});
+    QVERIFY2(reader.boxes.constFirst().startsWith(QStringLiteral("The kept tape %1 could not be deleted.\n")
+                                                      .arg(QDir::toNativeSeparators(keptFile()))),
+             qPrintable(reader.boxes.constFirst()));
+    QVERIFY(!keepItem()->isChecked());
+    end();
+    QCOMPARE(QSettings().value(QStringLiteral("keepTape")).toString(), QStringLiteral("false"));
+    QCOMPARE(fileContents(keptFile()), kept);
+#endif
+}
+
+// A failure is told once, until a write succeeds: the next failure is told
+// again.
+void TestTapeStore::aFailureAfterASuccessIsToldAgain()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the full disk is made with Linux calls");
+#else
+    storeChoice(true);
+    QVERIFY(QDir().mkpath(dataFolder()));
+    const QString top = QFileInfo(QDir::homePath()).absolutePath();
+    RefusingFolder full(RefusingFolder::FullDisk, dataFolder(), top);
+    full.setUp(keptFile(), "KorvaneCalc tape 1\nend 0\n");
+    if (QTest::currentTestFailed())
+        return;
+    if (!full.refuses())
+        QSKIP(qPrintable(full.whyNot()));
+    const QString filler = QDir(dataFolder()).filePath(QStringLiteral("filler"));
+    QVERIFY(QFileInfo::exists(filler));
+
+    BoxReader reader;
+    start();
+    auto *store = window->findChild<TapeStore *>();
+    QSignalSpy kept(store, SIGNAL(tapeKept()));
+    play(window.get(), table, QStringLiteral("2 + 3 ="));
+    QTRY_COMPARE(reader.boxes.size(), 1);
+
+    // Room again: the next change is kept.
+    QVERIFY(QFile::remove(filler));
+    play(window.get(), table, QStringLiteral("* 4 ="));
+    QTRY_COMPARE(kept.count(), 1);
+    QVERIFY(fileHolds(cellsOf(table)));
+    QCOMPARE(reader.boxes.size(), 1);
+
+    // Full again: this failure is told as well.
+    {
+        QFile fill(filler);
+        QVERIFY(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (fill.write(block) == block.size()) {
+        }
+    }
+    play(window.get(), table, QStringLiteral("- 1 ="));
+    QTRY_COMPARE(reader.boxes.size(), 2);
+    QVERIFY2(reader.boxes.constLast().startsWith(QStringLiteral("The tape could not be kept in %1.\n")
+                                                     .arg(QDir::toNativeSeparators(keptFile()))),
+             qPrintable(reader.boxes.constLast()));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The tape could not be kept in ")));
+    end();
 #endif
 }
 
