@@ -111,9 +111,13 @@ MotifStyle::MotifStyle()
     setObjectName(QStringLiteral("korvane-motif"));
 }
 
+// Later, not now: QApplication::setStyle() still walks the widgets it
+// listed, the frame among them, after the old style is unpolished and
+// deleted.
 MotifStyle::~MotifStyle()
 {
-    delete focusFrame;
+    if (focusFrame)
+        focusFrame->deleteLater();
 }
 
 // On Qt 5 every shortfall and shift is zero: the metrics stay zero there.
@@ -151,7 +155,8 @@ void MotifStyle::polish(QPalette &palette)
 
 void MotifStyle::unpolish(QApplication *application)
 {
-    delete focusFrame;
+    if (focusFrame)
+        focusFrame->deleteLater();
     QCommonStyle::unpolish(application);
 }
 
