@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Korvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the window keeps between runs: the view mode, restored at start, and
-// the current number, written at every orderly end and never read back.
+// What the window keeps between runs: the view mode, restored at start, the
+// current number, written at every orderly end and never read back, and,
+// when the user asks for it, the tape.
 #include "calcwindow.h"
+
+#include "tapestore.h"
 
 #include <QSettings>
 #include <QVariant>
@@ -25,4 +28,18 @@ void CalcWindow::saveSettings(QSettings &settings)
     curNumber.makeDouble();
     settings.setValue(QStringLiteral("val"), QVariant(curNumber.value));
     settings.setValue(QStringLiteral("mode"), QVariant(mode));
+}
+
+void CalcWindow::keepTape(TapeMenu *tapeMenu)
+{
+    keptTape = new TapeStore(tape, tapeMenu, this);
+    if (keptTape->restore())
+        resumeFromTape();
+}
+
+// While the history still stands: the table goes before the window's other
+// children.
+void CalcWindow::keepTapeNow()
+{
+    keptTape->keepNow();
 }

@@ -3,9 +3,10 @@
 
 #include "tapestore.h"
 
-#include "binopbutton.h"
-#include "calcwindow.h"
-#include "historyitems.h"
+#include "languagefollower.h"
+#include "operationcatalogue.h"
+#include "tape.h"
+#include "tapemenu.h"
 #include "tapewriter.h"
 
 #include <QAction>
@@ -20,12 +21,8 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTableWidget>
-#include <QThread>
 #include <QTimer>
-
-#include <functional>
-#include <vector>
+#include <QWidget>
 
 namespace {
 
@@ -34,11 +31,6 @@ const QString KeepKey = QStringLiteral("keepTape");
 // A change is written this long after it, together with every change that
 // follows it in the meantime.
 constexpr int WriteDelayMs = 400;
-
-// A restore makes its items on up to this many threads, each with at least
-// this many rows: below that a thread costs more than it saves.
-constexpr int MaxSlices = 8;
-constexpr int MinRowsPerSlice = 1000;
 
 QString shown(const QString &path)
 {
@@ -62,75 +54,80 @@ QString asideName(const QFileInfo &file, int attempt)
     return file.absoluteDir().filePath(name + QLatin1Char('.') + file.suffix());
 }
 
-// The table items of rows [first, end), three to a row, into items.
-void makeItems(const QVector<KeptRow> &rows, int first, int end, const QHash<QString, BinOp> &operations,
-               QTableWidgetItem **items)
+KeptCell keptNumber(const CalcNumber *number)
 {
-    for (int r = first; r < end; ++r) {
-        for (int c = 0; c < 3; ++c) {
-            const KeptCell &cell = rows.at(r).cells[c];
-            QTableWidgetItem *&item = items[size_t(r) * 3 + c];
-            if (cell.kind == KeptCell::Number)
-                item = new NumberTableWidgetItem(CalcNumber(cell.value));
-            else if (cell.kind == KeptCell::Text)
-                item = new NumberTableWidgetItem(CalcNumber(cell.text));
-            else if (cell.kind == KeptCell::Operation)
-                item = new BinOpTableWidgetItem(operations.value(cell.text));
-        }
+    KeptCell cell;
+    if (!number)
+        return cell;
+    if (number->kind == CalcNumber::Double) {
+        cell.kind = KeptCell::Number;
+        cell.value = number->value;
+    } else if (number->kind == CalcNumber::Text) {
+        cell.kind = KeptCell::Text;
+        cell.text = number->text;
     }
+    return cell;
+}
+
+CalcNumber tapeNumber(const KeptCell &cell)
+{
+    if (cell.kind == KeptCell::Number)
+        return CalcNumber(cell.value);
+    if (cell.kind == KeptCell::Text)
+        return CalcNumber(cell.text);
+    return CalcNumber();
 }
 
 } // namespace
 
-TapeStore::TapeStore(CalcWindow *window, QTableWidget *table, QMenu *menu)
-    : QObject(window), window(window), table(table), soon(new QTimer(this))
+TapeStore::TapeStore(Tape *tape, TapeMenu *menu, QWidget *window)
+    : QObject(window), tape(tape), window(window), soon(new QTimer(this))
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (!folder.isEmpty())
         path = QDir(folder).filePath(QStringLiteral("tape.txt"));
     keeping = !path.isEmpty() && storedChoice();
 
-    menu->addSeparator();
-    keepAction = menu->addAction(QCoreApplication::translate("CalcWindow", "&Keep Tape Between Runs"));
+    menu->menu()->addSeparator();
+    keepAction = menu->menu()->addAction(QString());
     keepAction->setCheckable(true);
     keepAction->setChecked(keeping);
     keepAction->setEnabled(!path.isEmpty());
-    connect(keepAction, SIGNAL(toggled(bool)), this, SLOT(setKeeping(bool)));
+    connect(keepAction, &QAction::toggled, this, &TapeStore::setKeeping);
+    new LanguageFollower(window, [this] {
+        keepAction->setText(QCoreApplication::translate("CalcWindow", "&Keep Tape Between Runs"));
+    });
 
     soon->setSingleShot(true);
     soon->setInterval(WriteDelayMs);
-    connect(soon, SIGNAL(timeout()), this, SLOT(keepSoon()));
-    connect(this, SIGNAL(tapeRestored()), window, SLOT(resumeFromTape()));
+    connect(soon, &QTimer::timeout, this, &TapeStore::keepSoon);
+}
 
-    if (keeping)
-        restore();
-
-    // Every change to the table's cells and rows, the restored ones aside.
-    QAbstractItemModel *model = table->model();
-    connect(model, SIGNAL(dataChanged(QModelIndex,QModelIndex)), this,
-            SLOT(cellsChanged(QModelIndex,QModelIndex)));
-    connect(model, SIGNAL(rowsInserted(QModelIndex,int,int)), this, SLOT(rowsAdded(QModelIndex,int,int)));
-    connect(model, SIGNAL(rowsRemoved(QModelIndex,int,int)), this, SLOT(rowsDropped(QModelIndex,int,int)));
-    connect(model, SIGNAL(modelReset()), this, SLOT(tableReset()));
-    connect(model, SIGNAL(layoutChanged()), this, SLOT(tableReset()));
+bool TapeStore::restore()
+{
+    const bool restored = keeping && readKept();
+    // Every change from here on, the restored rows aside.
+    changedFrom = tape->rowCount();
+    connect(tape, &Tape::changed, this, &TapeStore::tapeChanged);
+    return restored;
 }
 
 TapeWriter *TapeStore::writer()
 {
     if (!tapeWriter) {
         tapeWriter = new TapeWriter(path, this);
-        connect(tapeWriter, SIGNAL(written()), this, SLOT(written()));
-        connect(tapeWriter, SIGNAL(writeFailed(QString)), this, SLOT(writeFailed(QString)));
-        connect(tapeWriter, SIGNAL(removeFailed(QString)), this, SLOT(removeFailed(QString)));
+        connect(tapeWriter, &TapeWriter::written, this, &TapeStore::written);
+        connect(tapeWriter, &TapeWriter::writeFailed, this, &TapeStore::writeFailed);
+        connect(tapeWriter, &TapeWriter::removeFailed, this, &TapeStore::removeFailed);
     }
     return tapeWriter;
 }
 
-void TapeStore::restore()
+bool TapeStore::readKept()
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return;
+        return false;
     if (info.isDir()) {
         // Moving a folder away could take the user's files with it, or fail
         // on a mount point; it stays, and nothing is written in its place.
@@ -140,28 +137,28 @@ void TapeStore::restore()
                                                                "this run.")
                          .arg(shown(path));
         window->installEventFilter(this);
-        return;
+        return false;
     }
     if (!info.isFile()) {
         setAside(QCoreApplication::translate("CalcWindow", "%1 is not a plain file.").arg(shown(path)));
-        return;
+        return false;
     }
     if (info.size() > MaxKeptTapeBytes) {
         setAside(QCoreApplication::translate("CalcWindow", "%1 is larger than %2 MiB.")
                      .arg(shown(path), QString::number(MaxKeptTapeBytes >> 20)));
-        return;
+        return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         setAside(QCoreApplication::translate("CalcWindow", "%1 could not be opened: %2.")
                      .arg(shown(path), file.errorString()));
-        return;
+        return false;
     }
     const QByteArray bytes = file.read(MaxKeptTapeBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         setAside(QCoreApplication::translate("CalcWindow", "%1 could not be read: %2.")
                      .arg(shown(path), file.errorString()));
-        return;
+        return false;
     }
     file.close();
 
@@ -171,88 +168,66 @@ void TapeStore::restore()
         break;
     case KeptTapeReading::NotATape:
         setAside(QCoreApplication::translate("CalcWindow", "%1 is not a kept tape.").arg(shown(path)));
-        return;
+        return false;
     case KeptTapeReading::NewerVersion:
         setAside(QCoreApplication::translate("CalcWindow", "%1 was written by a newer version of the calculator "
                                                            "(version %2 of the file).")
                      .arg(shown(path), QString::number(reading.version)));
-        return;
+        return false;
     case KeptTapeReading::CutShort:
         setAside(QCoreApplication::translate("CalcWindow", "%1 is cut short: it ends before its last line.")
                      .arg(shown(path)));
-        return;
+        return false;
     case KeptTapeReading::BadLine:
         setAside(QCoreApplication::translate("CalcWindow", "Line %2 of %1 is damaged.")
                      .arg(shown(path), QString::number(reading.line)));
-        return;
+        return false;
     default:
         setAside(QCoreApplication::translate("CalcWindow", "%1 is larger than %2 MiB or longer than %3 rows.")
                      .arg(shown(path), QString::number(MaxKeptTapeBytes >> 20), QString::number(MaxKeptTapeRows)));
-        return;
+        return false;
     }
     int badLine = 0;
     QString label;
-    if (!fillTable(reading.rows, &badLine, &label)) {
+    if (!fillTape(reading.rows, &badLine, &label)) {
         setAside(QCoreApplication::translate("CalcWindow", "Line %2 of %1 names an operation that the calculator "
                                                            "does not have: %3.")
                      .arg(shown(path), QString::number(badLine), label));
-        return;
+        return false;
     }
-    mirror = KeptRows(reading.rows);
-    emit tapeRestored();
+    rows = KeptRows(reading.rows);
+    return true;
 }
 
-// The operations come from the window's own keys, so a restored cell holds
-// the descriptor that the key gives.
-bool TapeStore::fillTable(const QVector<KeptRow> &rows, int *badLine, QString *label)
+// Each operation comes back as its key gives it, from the catalogue.
+bool TapeStore::fillTape(const QVector<KeptRow> &kept, int *badLine, QString *label)
 {
     QHash<QString, BinOp> operations;
-    const auto keys = window->findChildren<BinOpButton *>();
-    for (const BinOpButton *key : keys) {
-        if (key->operation().kind != BinOp::Equals)
-            operations.insert(key->operation().label, key->operation());
-    }
-    for (int r = 0; r < rows.size(); ++r) {
-        const KeptCell &cell = rows.at(r).cells[1];
-        if (cell.kind == KeptCell::Operation && !operations.contains(cell.text)) {
+    for (int r = 0; r < kept.size(); ++r) {
+        const KeptCell &cell = kept.at(r).cells[1];
+        if (cell.kind != KeptCell::Operation || operations.contains(cell.text))
+            continue;
+        const Operation *op = findKeptOperation(cell.text);
+        if (!op) {
             *badLine = r + 2; // after the version line
             *label = cell.text;
             return false;
         }
+        operations.insert(cell.text, op->descriptor());
     }
 
-    // Making the items (each formats its number) is most of a restore's
-    // time; a table item is a plain value until it is placed, so long tapes
-    // are made in slices on several threads, then placed here.
-    std::vector<QTableWidgetItem *> items(size_t(rows.size()) * 3, nullptr);
-    const int slices = qBound(1, qMin(QThread::idealThreadCount(), rows.size() / MinRowsPerSlice), MaxSlices);
-    const int sliceRows = (rows.size() + slices - 1) / slices;
-    std::vector<QThread *> helpers;
-    for (int s = 1; s < slices; ++s) {
-        const int first = s * sliceRows;
-        helpers.push_back(QThread::create(makeItems, std::cref(rows), first, qMin(int(rows.size()), first + sliceRows),
-                                          std::cref(operations), items.data()));
-        helpers.back()->start();
-    }
-    makeItems(rows, 0, qMin(int(rows.size()), sliceRows), operations, items.data());
-    for (QThread *helper : helpers) {
-        helper->wait();
-        delete helper;
-    }
-
-    table->setRowCount(rows.size());
-    // One change for the whole tape, not one per cell.
-    QAbstractItemModel *model = table->model();
-    model->blockSignals(true);
-    for (int r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < 3; ++c) {
-            if (QTableWidgetItem *item = items[size_t(r) * 3 + c])
-                table->setItem(r, c, item);
+    QVector<TapeValues> values(kept.size());
+    for (int r = 0; r < kept.size(); ++r) {
+        const KeptCell *cells = kept.at(r).cells;
+        TapeValues &row = values[r];
+        row.value = tapeNumber(cells[0]);
+        if (cells[1].kind == KeptCell::Operation) {
+            row.hasOperation = true;
+            row.operation = operations.value(cells[1].text);
         }
+        row.operand = tapeNumber(cells[2]);
     }
-    model->blockSignals(false);
-    if (!rows.isEmpty())
-        emit model->dataChanged(model->index(0, 0), model->index(rows.size() - 1, model->columnCount() - 1));
+    tape->appendRows(values);
     return true;
 }
 
@@ -287,7 +262,7 @@ bool TapeStore::eventFilter(QObject *watched, QEvent *event)
     // Told once the window is up, not before it shows.
     if (watched == window && event->type() == QEvent::Show && !unreadable.isEmpty()) {
         window->removeEventFilter(this);
-        QTimer::singleShot(0, this, SLOT(tellUnreadable()));
+        QTimer::singleShot(0, this, &TapeStore::tellUnreadable);
     }
     return QObject::eventFilter(watched, event);
 }
@@ -326,48 +301,40 @@ void TapeStore::setKeeping(bool on)
     if (blocked)
         return;
     if (on) {
-        mirrorTable();
+        changedFrom = 0;
         markChanged();
     } else {
         soon->stop();
         changed = false;
-        mirror = KeptRows();
+        rows = KeptRows();
         writer()->remove();
     }
 }
 
-KeptRow TapeStore::tableRow(int r) const
+KeptRow TapeStore::keptRow(int r) const
 {
     KeptRow row;
-    for (int c = 0; c < 3; ++c) {
-        const QTableWidgetItem *item = table->item(r, c);
-        if (!item)
-            continue;
-        KeptCell &cell = row.cells[c];
-        if (auto *number = dynamic_cast<const NumberTableWidgetItem *>(item)) {
-            if (number->number.kind == CalcNumber::Double) {
-                cell.kind = KeptCell::Number;
-                cell.value = number->number.value;
-            } else if (number->number.kind == CalcNumber::Text) {
-                cell.kind = KeptCell::Text;
-                cell.text = number->number.text;
-            }
-        } else if (auto *op = dynamic_cast<const BinOpTableWidgetItem *>(item)) {
-            cell.kind = KeptCell::Operation;
-            cell.text = op->op.label;
+    row.cells[0] = keptNumber(tape->number(r, 0));
+    if (const BinOp *op = tape->operation(r)) {
+        if (const Operation *known = findOperation(*op)) {
+            row.cells[1].kind = KeptCell::Operation;
+            row.cells[1].text = QString::fromUtf8(known->keptName);
         }
     }
+    row.cells[2] = keptNumber(tape->number(r, 2));
     return row;
 }
 
-void TapeStore::mirrorTable()
+const KeptRows &TapeStore::keptRows()
 {
-    const int count = table->rowCount();
-    QVector<KeptRow> rows;
-    rows.reserve(count);
-    for (int r = 0; r < count; ++r)
-        rows.append(tableRow(r));
-    mirror = KeptRows(rows);
+    const int count = tape->rowCount();
+    if (changedFrom < count || rows.size() != count) {
+        rows.resize(count);
+        for (int r = qMin(changedFrom, count); r < count; ++r)
+            rows.set(r, keptRow(r));
+    }
+    changedFrom = count;
+    return rows;
 }
 
 void TapeStore::markChanged()
@@ -377,67 +344,32 @@ void TapeStore::markChanged()
         soon->start();
 }
 
-void TapeStore::cellsChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+void TapeStore::tapeChanged(int firstRow)
 {
-    if (!mirroring())
-        return;
-    if (!topLeft.isValid() || !bottomRight.isValid() || bottomRight.row() >= mirror.size()) {
-        mirrorTable();
-    } else {
-        for (int r = topLeft.row(); r <= bottomRight.row(); ++r)
-            mirror.set(r, tableRow(r));
-    }
-    markChanged();
+    changedFrom = qMin(changedFrom, firstRow);
+    if (keepingNow())
+        markChanged();
 }
 
-// The table grows and shrinks at its end; anything else is read anew.
-void TapeStore::rowsAdded(const QModelIndex &, int first, int last)
+void TapeStore::writeNow()
 {
-    if (!mirroring())
-        return;
-    if (first == mirror.size())
-        mirror.resize(mirror.size() + last - first + 1);
-    else
-        mirrorTable();
-    markChanged();
-}
-
-void TapeStore::rowsDropped(const QModelIndex &, int first, int last)
-{
-    if (!mirroring())
-        return;
-    if (last == mirror.size() - 1)
-        mirror.resize(first);
-    else
-        mirrorTable();
-    markChanged();
-}
-
-void TapeStore::tableReset()
-{
-    if (!mirroring())
-        return;
-    mirrorTable();
-    markChanged();
+    changed = false;
+    writer()->write(keptRows());
 }
 
 void TapeStore::keepSoon()
 {
-    if (!mirroring() || !changed)
-        return;
-    changed = false;
-    writer()->write(mirror);
+    if (keepingNow() && changed)
+        writeNow();
 }
 
 void TapeStore::keepNow()
 {
     soon->stop();
-    if (mirroring() && changed) {
-        changed = false;
-        writer()->write(mirror);
-    }
+    if (keepingNow() && changed)
+        writeNow();
     ended = true;
-    table->model()->disconnect(this);
+    disconnect(tape, nullptr, this, nullptr);
     if (tapeWriter) {
         const QString failure = tapeWriter->finish();
         // Switched off, the last request was the deletion, whose failure

@@ -17,13 +17,12 @@
 #include <QObject>
 #include <QString>
 
-class CalcWindow;
 class QAction;
 class QEvent;
-class QMenu;
-class QModelIndex;
-class QTableWidget;
 class QTimer;
+class QWidget;
+class Tape;
+class TapeMenu;
 class TapeWriter;
 
 class TapeStore : public QObject
@@ -31,9 +30,12 @@ class TapeStore : public QObject
     Q_OBJECT
 
 public:
-    // Adds its action to menu and, when the choice is on, fills the empty
-    // table from the kept tape.
-    TapeStore(CalcWindow *window, QTableWidget *table, QMenu *menu);
+    // Adds its item to the tape's menu; window is where its boxes show.
+    TapeStore(Tape *tape, TapeMenu *menu, QWidget *window);
+
+    // When the choice is on, fills the empty tape from the kept one; true
+    // when there was a tape to take up. Changes are kept from then on.
+    bool restore();
 
     // The kept tape's file.
     QString fileName() const { return path; }
@@ -42,11 +44,11 @@ public:
     // every write is done. The window's destructor calls it while the table
     // still stands; nothing is written after it.
     void keepNow();
+    // Hands the changes since the last write to the writer at once, as is
+    // done 0.4 s after a change.
+    void keepSoon();
 
 signals:
-    // The table holds the kept tape; the window takes up the calculation
-    // from its last row.
-    void tapeRestored();
     // The file holds the tape as it was when the write began.
     void tapeKept();
     // A write failed; the file stays as it was.
@@ -55,39 +57,38 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private slots:
+private:
     void setKeeping(bool on);
-    void cellsChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
-    void rowsAdded(const QModelIndex &parent, int first, int last);
-    void rowsDropped(const QModelIndex &parent, int first, int last);
-    void tableReset();
-    void keepSoon();
+    void tapeChanged(int firstRow);
     void written();
     void writeFailed(const QString &reason);
     void removeFailed(const QString &reason);
     void tellUnreadable();
 
-private:
-    void restore();
-    bool fillTable(const QVector<KeptRow> &rows, int *badLine, QString *label);
+    bool readKept();
+    bool fillTape(const QVector<KeptRow> &rows, int *badLine, QString *label);
     void setAside(const QString &reason);
-    KeptRow tableRow(int r) const;
-    void mirrorTable();
-    bool mirroring() const { return keeping && !blocked && !ended; }
+    KeptRow keptRow(int r) const;
+    // The rows as the tape holds them now, for the writer.
+    const KeptRows &keptRows();
+    bool keepingNow() const { return keeping && !blocked && !ended; }
     void markChanged();
+    void writeNow();
     TapeWriter *writer();
     void showNotice(const QString &text, const QString &informative);
 
-    CalcWindow *window;
-    QTableWidget *table;
+    Tape *tape;
+    QWidget *window;
     QAction *keepAction;
     QTimer *soon;
     // A child: it finishes its last write as it is destroyed.
     TapeWriter *tapeWriter = nullptr;
     QString path;
-    // The table's cells as values, kept in step with it while the choice is
-    // on, so that a write copies no cells on the window's thread.
-    KeptRows mirror;
+    // The rows last handed to the writer, and the first row of the tape that
+    // changed since: a write takes only the changed rows anew, so it copies
+    // few cells on the window's thread however long the tape.
+    KeptRows rows;
+    int changedFrom = 0;
     bool keeping = false;
     bool changed = false;
     // Something that could not be moved aside is in the file's place: it is

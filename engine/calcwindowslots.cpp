@@ -5,7 +5,8 @@
 #include "calcwindow.h"
 
 #include "calcwindowform.h"
-#include "historyitems.h"
+#include "operationcatalogue.h"
+#include "tape.h"
 
 #include <QKeySequence>
 #include <QLineEdit>
@@ -19,19 +20,14 @@ bool isEmptyEntry(const CalcNumber &n)
     return n.kind == CalcNumber::Text && n.text.isEmpty();
 }
 
-void recordNumber(QTableWidget *table, int column, const CalcNumber &n)
+void recordNumber(Tape *tape, int column, const CalcNumber &n)
 {
-    table->setItem(table->rowCount() - 1, column, new NumberTableWidgetItem(n));
+    tape->setNumber(tape->rowCount() - 1, column, n);
 }
 
-void recordOp(QTableWidget *table, const BinOp &op)
+void recordOp(Tape *tape, const BinOp &op)
 {
-    table->setItem(table->rowCount() - 1, 1, new BinOpTableWidgetItem(op));
-}
-
-void appendRow(QTableWidget *table)
-{
-    table->setRowCount(table->rowCount() + 1);
+    tape->setOperation(tape->rowCount() - 1, op);
 }
 
 void selectLastRow(QTableWidget *table)
@@ -87,7 +83,7 @@ void CalcWindow::clearCurNumber()
 }
 
 // A pasted number becomes the entry as if it had been typed.
-void CalcWindow::enterNumber(CalcNumber number)
+void CalcWindow::enterNumber(const CalcNumber &number)
 {
     curNumber = number;
     showNumber(ui->lineEdit, curNumber);
@@ -109,17 +105,17 @@ CalcNumber CalcWindow::displayedNumber() const
 void CalcWindow::resumeFromTape()
 {
     QTableWidget *table = ui->tableWidget;
-    const int last = table->rowCount() - 1;
+    const int last = tape->rowCount() - 1;
     curNumber = CalcNumber(QStringLiteral(""));
     accNumber = CalcNumber();
     lastOp = BinOp();
     if (last < 0)
         return;
-    if (auto *number = dynamic_cast<NumberTableWidgetItem *>(table->item(last, 0)))
-        accNumber = number->number;
-    auto *op = dynamic_cast<BinOpTableWidgetItem *>(table->item(last, 1));
-    if (op && op->op.kind == BinOp::Binary && !table->item(last, 2) && accNumber.kind != CalcNumber::Empty)
-        lastOp = op->op;
+    if (const CalcNumber *value = tape->number(last, 0))
+        accNumber = *value;
+    const BinOp *op = tape->operation(last);
+    if (op && op->kind == BinOp::Binary && !tape->number(last, 2) && accNumber.kind != CalcNumber::Empty)
+        lastOp = *op;
     setTableCleared(false);
     selectLastRow(table);
     table->scrollToBottom();
@@ -128,7 +124,6 @@ void CalcWindow::resumeFromTape()
 
 void CalcWindow::boClicked(BinOp bo)
 {
-    QTableWidget *table = ui->tableWidget;
     const bool emptyEntry = isEmptyEntry(curNumber);
 
     if (emptyEntry) {
@@ -136,24 +131,25 @@ void CalcWindow::boClicked(BinOp bo)
             // A second binary key replaces the pending one.
             if (accNumber.kind != CalcNumber::Empty) {
                 lastOp = bo;
-                recordOp(table, lastOp);
+                recordOp(tape, lastOp);
             }
             return;
         }
         if (bo.kind == BinOp::Equals) {
             // "=" with nothing typed drops the pending operation.
             lastOp.kind = BinOp::Equals;
-            if (table->rowCount() > 0)
-                delete table->takeItem(table->rowCount() - 1, 1);
+            if (tape->rowCount() > 0)
+                tape->removeOperation(tape->rowCount() - 1);
             return;
         }
     }
 
     setTableCleared(false);
 
-    if (!emptyEntry && curNumber.kind == CalcNumber::Text
-        && bo.kind == BinOp::Unary && bo.unaryFn == &CalcNumber::negate) {
-        curNumber.applyKey(KeySign);
+    // The sign key edits a typed number instead of computing on it.
+    const Operation *row = findOperation(bo);
+    if (!emptyEntry && curNumber.kind == CalcNumber::Text && row && row->entryKey) {
+        curNumber.applyKey(row->entryKey);
         showNumber(ui->lineEdit, curNumber);
         return;
     }
@@ -161,27 +157,27 @@ void CalcWindow::boClicked(BinOp bo)
     if (!emptyEntry) {
         curNumber.makeDouble();
         if (lastOp.kind == BinOp::Binary) {
-            recordNumber(table, 2, curNumber);
+            recordNumber(tape, 2, curNumber);
             (accNumber.*lastOp.binaryFn)(curNumber);
-            appendRow(table);
-            recordNumber(table, 0, accNumber);
+            tape->appendRow();
+            recordNumber(tape, 0, accNumber);
         } else {
             accNumber = curNumber;
-            appendRow(table);
-            recordNumber(table, 0, curNumber);
+            tape->appendRow();
+            recordNumber(tape, 0, curNumber);
         }
     }
 
     // A binary operation waits in the last row; a unary one is applied at once.
     if (bo.kind == BinOp::Binary) {
-        recordOp(table, bo);
+        recordOp(tape, bo);
     } else if (bo.kind == BinOp::Unary && accNumber.kind != CalcNumber::Empty) {
         (accNumber.*bo.unaryFn)();
-        recordOp(table, bo);
-        appendRow(table);
-        recordNumber(table, 0, accNumber);
+        recordOp(tape, bo);
+        tape->appendRow();
+        recordNumber(tape, 0, accNumber);
     }
-    selectLastRow(table);
+    selectLastRow(ui->tableWidget);
     showNumber(ui->lineEdit, accNumber);
     curNumber = CalcNumber(QStringLiteral(""));
     lastOp = bo;
@@ -189,10 +185,10 @@ void CalcWindow::boClicked(BinOp bo)
 
 void CalcWindow::tblItemClicked(QTableWidgetItem *item)
 {
-    auto *numberItem = dynamic_cast<NumberTableWidgetItem *>(item);
-    if (!numberItem)
+    const CalcNumber *number = Tape::numberIn(item);
+    if (!number)
         return;
-    curNumber = numberItem->number;
+    curNumber = *number;
     showNumber(ui->lineEdit, curNumber);
     if (lastOp.kind == BinOp::Unary)
         lastOp.kind = BinOp::Equals;
@@ -201,8 +197,7 @@ void CalcWindow::tblItemClicked(QTableWidgetItem *item)
 void CalcWindow::clearTable()
 {
     setTableCleared(true);
-    ui->tableWidget->clear();
-    ui->tableWidget->setRowCount(0);
+    tape->clear();
     clearCurNumber();
     accNumber.kind = CalcNumber::Empty;
     lastOp.kind = BinOp::Equals;

@@ -5,7 +5,7 @@
 // the window, the tape's context menu, the file dialog and the boxes.
 #include "calcwindow.h"
 #include "historyitems.h"
-#include "tapeclipboard.h"
+#include "tapemenu.h"
 #include "privatemounts.h"
 #include "testfiles.h"
 #include "uitestfixture.h"
@@ -675,14 +675,14 @@ void TestTapeClipboard::menuTakesAnotherCapabilitysAction()
 {
     // Another capability adds its checkable action in one line; the menu
     // shows it and leaves it as it was set. (Keep Tape Between Runs is one.)
-    auto *tape = window->findChild<TapeClipboard *>();
-    QVERIFY(tape);
-    QAction *added = tape->menu()->addAction(QStringLiteral("Another Capability"));
+    auto *tapeMenu = window->findChild<TapeMenu *>();
+    QVERIFY(tapeMenu);
+    QAction *added = tapeMenu->menu()->addAction(QStringLiteral("Another Capability"));
     added->setCheckable(true);
     added->setChecked(true);
     QMenu *menu = openMenuAt(table, QPoint(5, 5));
     QVERIFY(menu);
-    QCOMPARE(menu, tape->menu());
+    QCOMPARE(menu, tapeMenu->menu());
     QCOMPARE(menuItems(menu), QStringLiteral("Copy-, Copy Row-, Copy Tape-, Paste, Save Tape As\u2026, "
                                              "Keep Tape Between Runs, Another Capability"));
     chooseFromMenu(menu, QStringLiteral("Another Capability"));

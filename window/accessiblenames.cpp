@@ -4,13 +4,15 @@
 #include "accessiblenames.h"
 
 #include "binopbutton.h"
+#include "calckeys.h"
 #include "calcnumber.h"
+#include "languagefollower.h"
 #include "numbutton.h"
+#include "operationcatalogue.h"
+#include "tape.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemModel>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -23,56 +25,15 @@ QString spoken(const char *text)
     return QCoreApplication::translate("CalcWindow", text);
 }
 
-struct OpName
-{
-    BinOp::BinaryFn binary;
-    BinOp::UnaryFn unary;
-    const char *name;
-};
-
-const OpName opNames[] = {
-    {&CalcNumber::add, nullptr, QT_TRANSLATE_NOOP("CalcWindow", "plus")},
-    {&CalcNumber::subtract, nullptr, QT_TRANSLATE_NOOP("CalcWindow", "minus")},
-    {&CalcNumber::multiply, nullptr, QT_TRANSLATE_NOOP("CalcWindow", "times")},
-    {&CalcNumber::divide, nullptr, QT_TRANSLATE_NOOP("CalcWindow", "divided by")},
-    {&CalcNumber::power, nullptr, QT_TRANSLATE_NOOP("CalcWindow", "power")},
-    {&CalcNumber::logBase, nullptr, QT_TRANSLATE_NOOP("CalcWindow", "logarithm to a base")},
-    {&CalcNumber::root, nullptr, QT_TRANSLATE_NOOP("CalcWindow", "root")},
-    {nullptr, &CalcNumber::sine, QT_TRANSLATE_NOOP("CalcWindow", "sine")},
-    {nullptr, &CalcNumber::cosine, QT_TRANSLATE_NOOP("CalcWindow", "cosine")},
-    {nullptr, &CalcNumber::tangent, QT_TRANSLATE_NOOP("CalcWindow", "tangent")},
-    {nullptr, &CalcNumber::arcSine, QT_TRANSLATE_NOOP("CalcWindow", "arc sine")},
-    {nullptr, &CalcNumber::arcCosine, QT_TRANSLATE_NOOP("CalcWindow", "arc cosine")},
-    {nullptr, &CalcNumber::arcTangent, QT_TRANSLATE_NOOP("CalcWindow", "arc tangent")},
-    {nullptr, &CalcNumber::negate, QT_TRANSLATE_NOOP("CalcWindow", "change sign")},
-    {nullptr, &CalcNumber::naturalLog, QT_TRANSLATE_NOOP("CalcWindow", "natural logarithm")},
-    {nullptr, &CalcNumber::decimalLog, QT_TRANSLATE_NOOP("CalcWindow", "common logarithm")},
-    {nullptr, &CalcNumber::exponential, QT_TRANSLATE_NOOP("CalcWindow", "e to the power")},
-    {nullptr, &CalcNumber::reciprocal, QT_TRANSLATE_NOOP("CalcWindow", "reciprocal")},
-    {nullptr, &CalcNumber::squareRoot, QT_TRANSLATE_NOOP("CalcWindow", "square root")},
-    {nullptr, &CalcNumber::square, QT_TRANSLATE_NOOP("CalcWindow", "square")},
-};
-
-QString operationName(const BinOp &op)
-{
-    if (op.kind == BinOp::Equals)
-        return spoken("equals");
-    for (const OpName &entry : opNames) {
-        if ((op.kind == BinOp::Binary && entry.binary && entry.binary == op.binaryFn)
-            || (op.kind == BinOp::Unary && entry.unary && entry.unary == op.unaryFn))
-            return spoken(entry.name);
-    }
-    return QString();
-}
-
-QString digitKeyName(int code)
+// A digit is its own word for every speech synthesizer and on a braille
+// line: it has no name of its own (null).
+const char *digitKeyName(int code)
 {
     if (code == KeyPoint)
-        return spoken("decimal point");
+        return QT_TRANSLATE_NOOP("CalcWindow", "decimal point");
     if (code == KeyExp)
-        return spoken("exponent");
-    // A digit is its own word for every speech synthesizer and on a braille line.
-    return QString::number(code);
+        return QT_TRANSLATE_NOOP("CalcWindow", "exponent");
+    return nullptr;
 }
 
 // Keys whose word differs from their printed symbol.
@@ -92,29 +53,22 @@ QString keyWord(int key)
 
 } // namespace
 
-AccessibleNames::AccessibleNames(QWidget *window, QLineEdit *display, QTableWidget *history)
-    : QObject(window), window(window), display(display), history(history)
+AccessibleNames::AccessibleNames(QWidget *window, const CalcKeys &calcKeys, QLineEdit *display, Tape *history)
+    : QObject(window), display(display), history(history)
 {
+    for (NumButton *digit : calcKeys.digits)
+        keys.append({digit, digitKeyName(digit->code())});
+    for (BinOpButton *op : calcKeys.operations) {
+        const Operation *row = findOperation(op->operation());
+        keys.append({op, row ? row->spokenName : nullptr});
+    }
+    keys.append({calcKeys.equals, equalsOperation().spokenName});
+    keys.append({calcKeys.clear, QT_TRANSLATE_NOOP("CalcWindow", "clear entry")});
+    keys.append({calcKeys.clearAll, QT_TRANSLATE_NOOP("CalcWindow", "clear all")});
+    keys.append({calcKeys.help, QT_TRANSLATE_NOOP("CalcWindow", "help")});
     // QTableWidget::clear() drops the header items with the cells.
-    connect(history->model(), SIGNAL(modelReset()), this, SLOT(nameColumns()), Qt::QueuedConnection);
-    window->installEventFilter(this);
-    nameAll();
-}
-
-QString AccessibleNames::keyName(const QAbstractButton *key)
-{
-    if (auto *digit = qobject_cast<const NumButton *>(key))
-        return digitKeyName(digit->code());
-    if (auto *operation = qobject_cast<const BinOpButton *>(key))
-        return operationName(operation->operation());
-    const QString role = key->objectName();
-    if (role == QLatin1String("clearKey"))
-        return spoken("clear entry");
-    if (role == QLatin1String("clearAllKey"))
-        return spoken("clear all");
-    if (role == QLatin1String("helpKey"))
-        return spoken("help");
-    return QString();
+    connect(history, &Tape::cleared, this, &AccessibleNames::nameColumns);
+    new LanguageFollower(window, [this] { nameAll(); });
 }
 
 QString AccessibleNames::shortcutInWords(const QKeySequence &shortcut)
@@ -139,25 +93,14 @@ QString AccessibleNames::shortcutInWords(const QKeySequence &shortcut)
     return words + keyWord(combined & ~int(Qt::KeyboardModifierMask));
 }
 
-bool AccessibleNames::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == window && event->type() == QEvent::LanguageChange)
-        nameAll();
-    return QObject::eventFilter(watched, event);
-}
-
 void AccessibleNames::nameAll()
 {
-    const auto keys = window->findChildren<QAbstractButton *>();
-    for (QAbstractButton *key : keys) {
-        const QString name = keyName(key);
-        if (name.isEmpty())
-            continue;
-        key->setAccessibleName(name);
-        key->setAccessibleDescription(shortcutInWords(key->shortcut()));
+    for (const NamedKey &named : qAsConst(keys)) {
+        named.key->setAccessibleName(named.name ? spoken(named.name) : named.key->text());
+        named.key->setAccessibleDescription(shortcutInWords(named.key->shortcut()));
     }
     display->setAccessibleName(spoken("Display"));
-    history->setAccessibleName(spoken("History"));
+    history->table()->setAccessibleName(spoken("History"));
     nameColumns();
 }
 
@@ -168,11 +111,12 @@ void AccessibleNames::nameColumns()
     const char *const columns[] = {QT_TRANSLATE_NOOP("CalcWindow", "Value"),
                                    QT_TRANSLATE_NOOP("CalcWindow", "Operation"),
                                    QT_TRANSLATE_NOOP("CalcWindow", "Operand")};
-    for (int c = 0; c < 3 && c < history->columnCount(); ++c) {
-        QTableWidgetItem *item = history->horizontalHeaderItem(c);
+    QTableWidget *table = history->table();
+    for (int c = 0; c < 3 && c < table->columnCount(); ++c) {
+        QTableWidgetItem *item = table->horizontalHeaderItem(c);
         if (!item) {
             item = new QTableWidgetItem;
-            history->setHorizontalHeaderItem(c, item);
+            table->setHorizontalHeaderItem(c, item);
         }
         item->setText(spoken(columns[c]));
     }

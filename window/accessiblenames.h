@@ -5,11 +5,15 @@
 #define ACCESSIBLENAMES_H
 
 #include <QObject>
+#include <QVector>
 
 class QAbstractButton;
+class QKeySequence;
 class QLineEdit;
-class QTableWidget;
+class QString;
 class QWidget;
+class Tape;
+struct CalcKeys;
 
 // What a screen reader calls each control: every key by what it does, in
 // words, with its shortcut in words as the description; the display line
@@ -21,26 +25,25 @@ class AccessibleNames : public QObject
     Q_OBJECT
 
 public:
-    AccessibleNames(QWidget *window, QLineEdit *display, QTableWidget *history);
+    AccessibleNames(QWidget *window, const CalcKeys &keys, QLineEdit *display, Tape *history);
 
-    // The spoken name of a key, from what the key is; empty for a widget
-    // that is no key of the keypad.
-    static QString keyName(const QAbstractButton *key);
     // A shortcut in words, as "Ctrl+A", "Plus" or "Keypad Enter".
     static QString shortcutInWords(const QKeySequence &shortcut);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private slots:
-    void nameColumns();
-
 private:
     void nameAll();
+    void nameColumns();
 
-    QWidget *window;
+    // Each key with the source text of its name; a digit has none, it is
+    // named by its caption.
+    struct NamedKey
+    {
+        QAbstractButton *key;
+        const char *name;
+    };
+    QVector<NamedKey> keys;
     QLineEdit *display;
-    QTableWidget *history;
+    Tape *history;
 };
 
 #endif // ACCESSIBLENAMES_H

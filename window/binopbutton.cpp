@@ -8,14 +8,19 @@
 BinOpButton::BinOpButton(BinOp op, QWidget *parent)
     : QPushButton(op.label, parent), op(op)
 {
-    QString tip = op.toolTip;
-    if (!op.shortcut.isEmpty()) {
+    if (!op.shortcut.isEmpty())
         setShortcut(QKeySequence(op.shortcut));
-        tip += QStringLiteral(" (") + op.shortcut + QStringLiteral(")");
-    }
+    const QString tip = toolTipFor(op.toolTip, op.shortcut);
     if (!tip.isEmpty())
         setToolTip(tip);
     connect(this, SIGNAL(clicked()), this, SLOT(wasClicked()));
+}
+
+QString BinOpButton::toolTipFor(const QString &toolTip, const QString &shortcut)
+{
+    if (shortcut.isEmpty())
+        return toolTip;
+    return toolTip + QStringLiteral(" (") + shortcut + QStringLiteral(")");
 }
 
 void BinOpButton::wasClicked()

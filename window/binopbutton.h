@@ -19,6 +19,8 @@ public:
 
     // The operation it sends, for those that describe the key.
     const BinOp &operation() const { return op; }
+    // A key's tool tip: the descriptor's, with the shortcut in parentheses.
+    static QString toolTipFor(const QString &toolTip, const QString &shortcut);
 
 signals:
     void clicked(BinOp op);

@@ -11,8 +11,9 @@
 #include "readabledisplay.h"
 #include "readablehistory.h"
 #include "resultannouncer.h"
+#include "tape.h"
 #include "tapeclipboard.h"
-#include "tapestore.h"
+#include "tapemenu.h"
 
 #include <QEvent>
 #include <QFont>
@@ -32,6 +33,7 @@ CalcWindow::CalcWindow(QWidget *parent)
 
     ui->setupUi(this);
     ui->pushButton->setVisible(false);
+    tape = new Tape(ui->tableWidget);
 
     addDigitKeys();
     // The standard grid was built on a helper widget; laying it out by
@@ -49,36 +51,43 @@ CalcWindow::CalcWindow(QWidget *parent)
 
     QSettings settings;
     restoreMode(settings);
-    buildMenu();
+    viewMenu = buildMenu();
     addHelpKey();
-    auto *tapeClipboard = new TapeClipboard(this, ui->tableWidget);
-    new TapeStore(this, ui->tableWidget, tapeClipboard->menu());
+
+    // The capabilities beside the window, each handed what it works on.
+    auto *tapeMenu = new TapeMenu(ui->tableWidget);
+    auto *clipboard = new TapeClipboard(this, tape, tapeMenu, [this] { return displayedNumber(); });
+    connect(clipboard, &TapeClipboard::numberPasted, this, &CalcWindow::enterNumber);
+    keepTape(tapeMenu);
+    auto *keyboard = new KeyboardLayer(this, keys, viewMenu, tape);
+    connect(keyboard, &KeyboardLayer::backspacePressed, this, &CalcWindow::backspace);
+    connect(keyboard, &KeyboardLayer::takeBack, this, &CalcWindow::tblItemClicked);
 
     // For screen readers: names, an honest focus on the history, results spoken.
-    new AccessibleNames(this, ui->lineEdit, ui->tableWidget);
+    new AccessibleNames(this, keys, ui->lineEdit, tape);
     HistoryAccessible::install(ui->tableWidget);
     new ResultAnnouncer(ui->lineEdit, this);
     new DisplayKeyFilter(ui->lineEdit);
     // For tired eyes: the display line in full contrast and large, the history readable.
     new ReadableDisplay(ui->lineEdit);
     new ReadableHistory(ui->tableWidget);
-    // Keys that click at once, and the keys beyond the keypad's.
-    new KeyboardLayer(this, ui->tableWidget);
 }
 
 CalcWindow::~CalcWindow()
 {
     QSettings settings;
     saveSettings(settings);
-    // The table goes before the window's other children: the tape is kept now.
-    if (auto *tapeStore = findChild<TapeStore *>(QString(), Qt::FindDirectChildrenOnly))
-        tapeStore->keepNow();
+    keepTapeNow();
     delete ui;
 }
 
 void CalcWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        // The texts that tr() gave outside the form.
+        retranslateKeys();
+        retranslateMenu();
+    }
 }

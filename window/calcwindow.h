@@ -10,42 +10,43 @@
 //
 // Where each part is built:
 //   window/calcwindowform.cpp    the widget tree (CalcWindowForm)
-//   window/calcwindow.cpp        construction order, destruction, retranslation
-//   window/calcwindowkeypad.cpp  digit, operation, "=" and clear keys
+//   window/calcwindow.cpp        construction order, destruction, retranslation,
+//                                and the capabilities wired in beside the window
+//   window/calcwindowkeypad.cpp  digit, operation, "=" and clear keys, made from
+//                                the operation catalogue (engine/operationcatalogue.h)
 //   window/calcwindowmenu.cpp    View menu, view modes, "?" key, help and about boxes
-//   engine/calcwindowslots.cpp   number entry and evaluation with the history;
-//                                backspace(), Backspace's erasing of the entry
-//   app/calcwindowsettings.cpp   view mode restored at start, values saved at the end
-//   window/tapeclipboard.cpp     copy, paste and Save Tape As (TapeClipboard); it
-//                                reads displayedNumber() and pastes through
-//                                enterNumber(CalcNumber), both in calcwindowslots.cpp
-//   app/tapestore.cpp            the tape kept between runs (TapeStore, made after
-//                                TapeClipboard, whose menu it adds to): it fills the
-//                                table at start and calls resumeFromTape(), in
-//                                calcwindowslots.cpp, which goes on from the last row;
-//                                the destructor calls its keepNow()
-//   window/keyboardlayer.cpp     keys that click at once, and the keys beyond the
-//                                keypad's shortcuts (KeyboardLayer, made last)
+//   engine/calcwindowslots.cpp   number entry and evaluation, writing the history
+//                                through Tape (engine/tape.h); backspace(), the
+//                                entry that a paste gives, and a kept tape resumed
+//   app/calcwindowsettings.cpp   view mode restored at start, values saved at the
+//                                end, and the tape kept between runs (TapeStore)
 //
-// Made at the end of the constructor, for screen readers and tired eyes:
-// AccessibleNames (spoken names), HistoryAccessible (the history's
-// accessible interface), ResultAnnouncer (new numbers announced),
-// DisplayKeyFilter (shortcuts work from the display line), ReadableDisplay
-// and ReadableHistory (size and contrast).
+// The capabilities beside the window are handed what they need: the Tape,
+// the keys (CalcKeys), the View menu, the tape's context menu (TapeMenu); the
+// window connects their requests to its own slots. TapeClipboard copies and
+// pastes, KeyboardLayer adds the keys beyond the keypad's shortcuts,
+// AccessibleNames, HistoryAccessible and ResultAnnouncer speak to screen
+// readers, DisplayKeyFilter, ReadableDisplay and ReadableHistory serve the
+// display and tired eyes.
 //
 // Keys emit typed signals (NumButton: clicked(int), BinOpButton:
 // clicked(BinOp)) into the private slots below; the history cells are
 // NumberTableWidgetItem and BinOpTableWidgetItem, which keep their values.
 
 #include "binop.h"
+#include "calckeys.h"
 #include "calcnumber.h"
 
 #include <QMainWindow>
 
 class BinOpButton;
+class QMenu;
 class QPushButton;
 class QSettings;
 class QTableWidgetItem;
+class Tape;
+class TapeMenu;
+class TapeStore;
 struct CalcWindowForm;
 
 class CalcWindow : public QMainWindow
@@ -69,9 +70,6 @@ private slots:
     void tblItemClicked(QTableWidgetItem *item);
     void clearTable();
     void clearCurNumber();
-    void enterNumber(CalcNumber number);
-    void resumeFromTape();
-    void backspace();
     void hideOps(bool hide);
     void help();
     void aboutCalc();
@@ -84,6 +82,10 @@ private:
     static constexpr int NoMode = 0;
 
     void setTableCleared(bool cleared);
+    // What the capabilities ask of the calculation (calcwindowslots.cpp).
+    void enterNumber(const CalcNumber &number);
+    void resumeFromTape();
+    void backspace();
     void setMode(int m);
     BinOpButton *addOpButton(const BinOp &op, int row, int column);
     BinOpButton *addOpButtonS(const BinOp &op, int row, int column);
@@ -95,9 +97,13 @@ private:
     void addEqualsKey();
     void addStandardKeys();
     void restoreMode(QSettings &settings);
-    void buildMenu();
+    QMenu *buildMenu();
     void addHelpKey();
+    void keepTape(TapeMenu *tapeMenu);
     void saveSettings(QSettings &settings);
+    void keepTapeNow();
+    void retranslateKeys();
+    void retranslateMenu();
     void showBox(const QString &text, const QString &informative, bool largeFont);
 
     CalcNumber curNumber{QStringLiteral("")};
@@ -107,6 +113,12 @@ private:
     QPushButton *clearAllButton = nullptr;
     int mode = NoMode;
     CalcWindowForm *ui;
+
+    // What the window hands to the capabilities beside it.
+    Tape *tape = nullptr;
+    CalcKeys keys;
+    QMenu *viewMenu = nullptr;
+    TapeStore *keptTape = nullptr;
 
     // Read-only access for the invariant checks of the tests and fuzzers.
     friend struct CalcWindowProbe;

@@ -19,6 +19,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <iterator>
+
 void CalcWindow::setMode(int m)
 {
     if (m == mode)
@@ -60,9 +62,17 @@ QAction *addMenuAction(QMenu *menu, const QString &text, const QObject *receiver
 #endif
 }
 
+// The captions of the View menu's items, in the order buildMenu() adds
+// them, for retranslating the menu.
+const char *const viewMenuTexts[] = {
+    QT_TRANSLATE_NOOP("CalcWindow", "S&tandart"), QT_TRANSLATE_NOOP("CalcWindow", "&Scientific"),
+    QT_TRANSLATE_NOOP("CalcWindow", "&Help"),     QT_TRANSLATE_NOOP("CalcWindow", "&About"),
+    QT_TRANSLATE_NOOP("CalcWindow", "About &Qt"), QT_TRANSLATE_NOOP("CalcWindow", "E&xit"),
+};
+
 } // namespace
 
-void CalcWindow::buildMenu()
+QMenu *CalcWindow::buildMenu()
 {
     QMenu *view = menuBar()->addMenu(tr("View"));
     addMenuAction(view, tr("S&tandart"), this, SLOT(setSimple()), QKeySequence(Qt::CTRL | Qt::Key_T));
@@ -72,6 +82,15 @@ void CalcWindow::buildMenu()
     addMenuAction(view, tr("&About"), this, SLOT(aboutCalc()), QKeySequence());
     addMenuAction(view, tr("About &Qt"), this, SLOT(aboutQt()), QKeySequence());
     addMenuAction(view, tr("E&xit"), qApp, SLOT(quit()), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    return view;
+}
+
+void CalcWindow::retranslateMenu()
+{
+    viewMenu->setTitle(tr("View"));
+    const auto items = viewMenu->actions();
+    for (int i = 0; i < items.size() && i < int(std::size(viewMenuTexts)); ++i)
+        items.at(i)->setText(tr(viewMenuTexts[i]));
 }
 
 void CalcWindow::addHelpKey()
@@ -80,6 +99,7 @@ void CalcWindow::addHelpKey()
     helpKey->setObjectName(QStringLiteral("helpKey"));
     connect(helpKey, SIGNAL(clicked()), this, SLOT(help()));
     ui->gridLayout_3->addWidget(helpKey, 3, 3, 1, 1);
+    keys.help = helpKey;
 }
 
 void CalcWindow::showBox(const QString &text, const QString &informative, bool largeFont)
@@ -113,7 +133,8 @@ void CalcWindow::help()
                "<tr><td>ln </td><td>log<sub>e</sub>x</td><td> log of x to the base of e</td> "
                "<tr><td>exp </td><td>e<sup>x</sup></td><td> e power x </td> "
                "<tr><td>rt </td><td>x<sup>1/y</sup></td><td> yth root of x</td>"
-               "</table>" KORVANE_MAKER_LINE "</body></html>"),
+               "</table>%1</body></html>")
+                .arg(makerLine()),
             true);
 }
 
@@ -121,8 +142,8 @@ void CalcWindow::aboutCalc()
 {
     showBox(tr("Korvane Calculator"),
             tr("<html><body>KorvaneCalc is a calculator that stores all intermediate values "
-               "with option to use them in farther calculations.\n <br> " KORVANE_MAKER_LINE
-               "</body></html>"),
+               "with option to use them in farther calculations.\n <br> %1</body></html>")
+                .arg(makerLine()),
             false);
 }
 

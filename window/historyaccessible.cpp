@@ -3,7 +3,7 @@
 
 #include "historyaccessible.h"
 
-#include "historyitems.h"
+#include "tape.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -94,7 +94,7 @@ public:
 
     bool isNumber() const
     {
-        return dynamic_cast<NumberTableWidgetItem *>(view->item(index.row(), index.column()));
+        return Tape::numberIn(view->item(index.row(), index.column()));
     }
 
     // QAccessibleInterface

@@ -3,7 +3,9 @@
 
 #include "keyboardlayer.h"
 
-#include "historyitems.h"
+#include "binopbutton.h"
+#include "calckeys.h"
+#include "tape.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -12,6 +14,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QTimerEvent>
@@ -23,45 +26,36 @@ constexpr int PressedLookMs = 100;
 
 } // namespace
 
-KeyboardLayer::KeyboardLayer(QMainWindow *window, QTableWidget *table)
-    : QObject(window), window(window), table(table)
+KeyboardLayer::KeyboardLayer(QMainWindow *window, const CalcKeys &keys, QMenu *viewMenu, Tape *tape)
+    : QObject(window), window(window), tape(tape), equalsKey(keys.equals), clearKey(keys.clear), viewMenu(viewMenu)
 {
-    addKey(QKeySequence(Qt::Key_Return), SLOT(actAsEnter()));
-    addKey(QKeySequence(Qt::Key_Equal), SLOT(actAsEnter()));
-    addKey(QKeySequence(Qt::Key_Escape), SLOT(actAsClear()));
+    addKey(QKeySequence(Qt::Key_Return), [this] { pressIfShown(equalsKey); });
+    addKey(QKeySequence(Qt::Key_Equal), [this] { pressIfShown(equalsKey); });
+    addKey(QKeySequence(Qt::Key_Escape), [this] { pressIfShown(clearKey); });
     // Del is clear-entry, as on desk calculators and their software copies.
-    addKey(QKeySequence(Qt::Key_Delete), SLOT(actAsClear()));
-    addKey(QKeySequence(Qt::Key_Backspace), window, SLOT(backspace()));
-    addKey(QKeySequence(Qt::Key_F10), SLOT(openViewMenu()));
-    addKey(QKeySequence(Qt::ALT | Qt::Key_V), SLOT(openViewMenu()));
-    addKey(QKeySequence(Qt::Key_Up), SLOT(stepBack()));
-    addKey(QKeySequence(Qt::Key_Down), SLOT(stepForward()));
+    addKey(QKeySequence(Qt::Key_Delete), [this] { pressIfShown(clearKey); });
+    addKey(QKeySequence(Qt::Key_Backspace), [this] { emit backspacePressed(); });
+    addKey(QKeySequence(Qt::Key_F10), [this] { openViewMenu(); });
+    addKey(QKeySequence(Qt::ALT | Qt::Key_V), [this] { openViewMenu(); });
+    addKey(QKeySequence(Qt::Key_Up), [this] { step(-1); });
+    addKey(QKeySequence(Qt::Key_Down), [this] { step(1); });
 
-    connect(this, SIGNAL(takeBack(QTableWidgetItem*)), window, SLOT(tblItemClicked(QTableWidgetItem*)));
-    connect(table, SIGNAL(itemClicked(QTableWidgetItem*)), this, SLOT(cellClicked(QTableWidgetItem*)));
-    QAbstractItemModel *tape = table->model();
-    connect(tape, SIGNAL(dataChanged(QModelIndex,QModelIndex)), this, SLOT(forgetPoint()));
-    connect(tape, SIGNAL(rowsInserted(QModelIndex,int,int)), this, SLOT(forgetPoint()));
-    connect(tape, SIGNAL(rowsRemoved(QModelIndex,int,int)), this, SLOT(forgetPoint()));
-    connect(tape, SIGNAL(modelReset()), this, SLOT(forgetPoint()));
+    QTableWidget *table = tape->table();
+    connect(table, &QTableWidget::itemClicked, this, &KeyboardLayer::cellClicked);
+    connect(tape, &Tape::changed, this, &KeyboardLayer::forgetPoint);
     // Tab moves through the window, not from cell to cell.
     table->setTabKeyNavigation(false);
 
-    const auto keys = window->findChildren<QAbstractButton *>();
-    for (QAbstractButton *key : keys)
+    for (QAbstractButton *key : keys.all())
         key->installEventFilter(this);
     window->menuBar()->installEventFilter(this);
 }
 
-void KeyboardLayer::addKey(const QKeySequence &keys, const char *slot)
-{
-    addKey(keys, this, slot);
-}
-
-void KeyboardLayer::addKey(const QKeySequence &keys, QObject *receiver, const char *slot)
+template <typename Slot>
+void KeyboardLayer::addKey(const QKeySequence &keys, Slot slot)
 {
     auto *shortcut = new QShortcut(keys, window);
-    connect(shortcut, SIGNAL(activated()), receiver, slot);
+    connect(shortcut, &QShortcut::activated, this, slot);
 }
 
 bool KeyboardLayer::eventFilter(QObject *watched, QEvent *event)
@@ -87,14 +81,11 @@ bool KeyboardLayer::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-QAbstractButton *KeyboardLayer::keyAnswering(const QKeySequence &keys) const
+// The key acts as its own shortcut would: only while it can be seen.
+void KeyboardLayer::pressIfShown(QAbstractButton *key)
 {
-    const auto buttons = window->findChildren<QAbstractButton *>();
-    for (QAbstractButton *button : buttons) {
-        if (button->isVisible() && !button->shortcut().isEmpty() && button->shortcut() == keys)
-            return button;
-    }
-    return nullptr;
+    if (key->isVisible())
+        press(key);
 }
 
 void KeyboardLayer::press(QAbstractButton *key)
@@ -132,39 +123,9 @@ void KeyboardLayer::timerEvent(QTimerEvent *event)
     releaseTimers.erase(it);
 }
 
-void KeyboardLayer::actAsEnter()
-{
-    if (QAbstractButton *equals = keyAnswering(QKeySequence(Qt::Key_Enter)))
-        press(equals);
-}
-
-void KeyboardLayer::actAsClear()
-{
-    if (QAbstractButton *clear = keyAnswering(QKeySequence(Qt::CTRL | Qt::Key_X)))
-        press(clear);
-}
-
 void KeyboardLayer::openViewMenu()
 {
-    QMenuBar *bar = window->menuBar();
-    const QString view = QCoreApplication::translate("CalcWindow", "View");
-    const auto actions = bar->actions();
-    for (QAction *action : actions) {
-        if (action->menu() && action->text() == view) {
-            bar->setActiveAction(action);
-            return;
-        }
-    }
-}
-
-void KeyboardLayer::stepBack()
-{
-    step(-1);
-}
-
-void KeyboardLayer::stepForward()
-{
-    step(1);
+    window->menuBar()->setActiveAction(viewMenu->menuAction());
 }
 
 void KeyboardLayer::step(int direction)
@@ -172,13 +133,14 @@ void KeyboardLayer::step(int direction)
     // The number cells in reading order, row by row; the first step back
     // goes from past the end to the newest number. At either end the point
     // stays where it is.
+    QTableWidget *table = tape->table();
     const int columns = table->columnCount();
-    const int cells = table->rowCount() * columns;
+    const int cells = tape->rowCount() * columns;
     if (pointRow < 0 && direction > 0)
         return;
     int at = pointRow < 0 ? cells : pointRow * columns + pointColumn;
     for (int i = at + direction; i >= 0 && i < cells; i += direction) {
-        if (dynamic_cast<NumberTableWidgetItem *>(table->item(i / columns, i % columns))) {
+        if (tape->number(i / columns, i % columns)) {
             at = i;
             break;
         }
@@ -195,7 +157,7 @@ void KeyboardLayer::step(int direction)
 
 void KeyboardLayer::cellClicked(QTableWidgetItem *item)
 {
-    if (!dynamic_cast<NumberTableWidgetItem *>(item))
+    if (!Tape::numberIn(item))
         return;
     pointRow = item->row();
     pointColumn = item->column();

@@ -11,8 +11,10 @@
 
 class QAbstractButton;
 class QMainWindow;
-class QTableWidget;
+class QMenu;
 class QTableWidgetItem;
+class Tape;
+struct CalcKeys;
 
 // What the keyboard adds to the keys' own shortcuts. A key's shortcut
 // clicks it when it is pressed, not after Qt's 100 ms press animation, so
@@ -28,9 +30,12 @@ class KeyboardLayer : public QObject
     Q_OBJECT
 
 public:
-    KeyboardLayer(QMainWindow *window, QTableWidget *table);
+    // The keys are the window's, the View menu its menu bar's.
+    KeyboardLayer(QMainWindow *window, const CalcKeys &keys, QMenu *viewMenu, Tape *tape);
 
 signals:
+    // Backspace: the last typed character of the entry to be erased.
+    void backspacePressed();
     // A number cell to take back, as a click on it does.
     void takeBack(QTableWidgetItem *item);
 
@@ -38,24 +43,20 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
 
-private slots:
-    void actAsEnter();
-    void actAsClear();
+private:
+    template <typename Slot> void addKey(const QKeySequence &keys, Slot slot);
+    void press(QAbstractButton *key);
+    void pressIfShown(QAbstractButton *key);
     void openViewMenu();
-    void stepBack();
-    void stepForward();
+    void step(int direction);
     void cellClicked(QTableWidgetItem *item);
     void forgetPoint();
 
-private:
-    void addKey(const QKeySequence &keys, const char *slot);
-    void addKey(const QKeySequence &keys, QObject *receiver, const char *slot);
-    void press(QAbstractButton *key);
-    QAbstractButton *keyAnswering(const QKeySequence &keys) const;
-    void step(int direction);
-
     QMainWindow *window;
-    QTableWidget *table;
+    Tape *tape;
+    QAbstractButton *equalsKey;
+    QAbstractButton *clearKey;
+    QMenu *viewMenu;
     // Keys showing their pressed look, each with the timer that ends it.
     QHash<int, QPointer<QAbstractButton>> releaseTimers;
     // The history cell that Up and Down go on from; none until a number is

@@ -4,11 +4,18 @@
 #ifndef MAKER_H
 #define MAKER_H
 
-// Who makes the program: one place for the web domain, the link and the
-// line that the help and about boxes end with.
+#include <QString>
+
+// Who makes the program: one place for the web domain, the desktop id and
+// the line that the help and about boxes end with.
 #define KORVANE_DOMAIN "korvane.example"
 #define KORVANE_DESKTOP_ID "example.korvane.KorvaneCalc"
-#define KORVANE_MAKER_LINE \
-    "&copy; 2026 Korvane &mdash; <a href=\"https://" KORVANE_DOMAIN "/\">" KORVANE_DOMAIN "</a>"
+
+// The maker's line, with its year and a link to its web site.
+inline QString makerLine()
+{
+    return QStringLiteral("&copy; 2026 Korvane &mdash; <a href=\"https://%1/\">%1</a>")
+        .arg(QStringLiteral(KORVANE_DOMAIN));
+}
 
 #endif // MAKER_H

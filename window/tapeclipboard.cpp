@@ -3,108 +3,63 @@
 
 #include "tapeclipboard.h"
 
-#include "calcwindow.h"
-#include "historyitems.h"
+#include "languagefollower.h"
+#include "tape.h"
+#include "tapemenu.h"
 #include "wholefile.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
 #include <QStandardPaths>
-#include <QTableWidget>
 
-namespace {
-
-// Menu texts belong to the window's translation context, as its other texts.
-QAction *addAction(QMenu *menu, const char *caption, const QObject *receiver, const char *slot)
-{
-    QAction *action = menu->addAction(QCoreApplication::translate("CalcWindow", caption));
-    QObject::connect(action, SIGNAL(triggered()), receiver, slot);
-    return action;
-}
-
-} // namespace
-
-TapeClipboard::TapeClipboard(CalcWindow *window, QTableWidget *table)
-    : QObject(window), window(window), table(table), viewport(table->viewport()), contextMenu(new QMenu(table))
+TapeClipboard::TapeClipboard(QWidget *window, Tape *tape, TapeMenu *menu, std::function<CalcNumber()> shownNumber)
+    : QObject(window), window(window), tape(tape), menu(menu), shownNumber(std::move(shownNumber))
 {
     auto *copyKey = new QAction(window);
     copyKey->setShortcuts(QKeySequence::Copy);
     window->addAction(copyKey);
-    connect(copyKey, SIGNAL(triggered()), this, SLOT(copyDisplay()));
+    connect(copyKey, &QAction::triggered, this, &TapeClipboard::copyDisplay);
 
-    copyAction = addAction(contextMenu, QT_TRANSLATE_NOOP("CalcWindow", "&Copy"), this, SLOT(copyCell()));
-    copyRowAction = addAction(contextMenu, QT_TRANSLATE_NOOP("CalcWindow", "Copy &Row"), this, SLOT(copyRow()));
-    copyTapeAction = addAction(contextMenu, QT_TRANSLATE_NOOP("CalcWindow", "Copy &Tape"), this, SLOT(copyTape()));
-    contextMenu->addSeparator();
+    QMenu *items = menu->menu();
+    copyAction = items->addAction(QString(), this, &TapeClipboard::copyCell);
+    copyRowAction = items->addAction(QString(), this, &TapeClipboard::copyRow);
+    copyTapeAction = items->addAction(QString(), this, &TapeClipboard::copyTape);
+    items->addSeparator();
     // One action for Ctrl+V and the menu, so the menu shows the key.
-    pasteAction = addAction(contextMenu, QT_TRANSLATE_NOOP("CalcWindow", "&Paste"), this, SLOT(paste()));
+    pasteAction = items->addAction(QString(), this, &TapeClipboard::paste);
     pasteAction->setShortcuts(QKeySequence::Paste);
     window->addAction(pasteAction);
-    contextMenu->addSeparator();
-    saveAction = addAction(contextMenu, QT_TRANSLATE_NOOP("CalcWindow", "&Save Tape As\u2026"), this,
-                           SLOT(saveTapeAs()));
-
-    connect(this, SIGNAL(numberPasted(CalcNumber)), window, SLOT(enterNumber(CalcNumber)));
-
-    // Mouse requests arrive at the viewport, keyboard ones (the Menu key,
-    // Shift+F10) at the focused table itself.
-    table->installEventFilter(this);
-    viewport->installEventFilter(this);
+    items->addSeparator();
+    saveAction = items->addAction(QString(), this, &TapeClipboard::saveTapeAs);
+    connect(items, &QMenu::aboutToShow, this, &TapeClipboard::enableItems);
+    new LanguageFollower(window, [this] { retranslate(); });
 }
 
-bool TapeClipboard::eventFilter(QObject *watched, QEvent *event)
+// Menu texts belong to the window's translation context, as its other texts.
+void TapeClipboard::retranslate()
 {
-    // The type first: the table also sends events while it is destroyed.
-    const QEvent::Type type = event->type();
-    if ((type != QEvent::KeyPress && type != QEvent::ContextMenu) || (watched != table && watched != viewport))
-        return QObject::eventFilter(watched, event);
-    if (type == QEvent::KeyPress) {
-        if (watched != table)
-            return false;
-        // Shift+F10 asks for the context menu as the Menu key does; Qt
-        // turns only the Menu key into a request on X11.
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
-            showMenu(QPoint(), true);
-            return true;
-        }
-        return false;
-    }
-    auto *request = static_cast<QContextMenuEvent *>(event);
-    QPoint pos = request->pos();
-    if (watched == table)
-        pos = viewport->mapFrom(table, pos);
-    showMenu(pos, request->reason() == QContextMenuEvent::Keyboard);
-    return true;
+    copyAction->setText(QCoreApplication::translate("CalcWindow", "&Copy"));
+    copyRowAction->setText(QCoreApplication::translate("CalcWindow", "Copy &Row"));
+    copyTapeAction->setText(QCoreApplication::translate("CalcWindow", "Copy &Tape"));
+    pasteAction->setText(QCoreApplication::translate("CalcWindow", "&Paste"));
+    saveAction->setText(QCoreApplication::translate("CalcWindow", "&Save Tape As\u2026"));
 }
 
-void TapeClipboard::showMenu(const QPoint &viewportPos, bool atCurrentCell)
+// Items that do not apply where the menu was opened are disabled.
+void TapeClipboard::enableItems()
 {
-    QPoint at = viewportPos;
-    if (atCurrentCell) {
-        menuCell = table->currentIndex();
-        menuRow = menuCell.isValid() ? menuCell.row() : -1;
-        at = menuCell.isValid() ? table->visualRect(menuCell).center() : QPoint(0, 0);
-    } else {
-        menuCell = table->indexAt(viewportPos);
-        menuRow = table->rowAt(viewportPos.y());
-    }
-    const bool onNumber = menuCell.isValid()
-        && dynamic_cast<NumberTableWidgetItem *>(table->item(menuCell.row(), menuCell.column()));
-    copyAction->setEnabled(onNumber);
-    copyRowAction->setEnabled(menuRow >= 0);
-    copyTapeAction->setEnabled(table->rowCount() > 0);
-    contextMenu->popup(viewport->mapToGlobal(at));
+    const QModelIndex cell = menu->cell();
+    copyAction->setEnabled(cell.isValid() && tape->number(cell.row(), cell.column()));
+    copyRowAction->setEnabled(menu->row() >= 0);
+    copyTapeAction->setEnabled(tape->rowCount() > 0);
 }
 
 void TapeClipboard::setClipboardText(const QString &text)
@@ -117,7 +72,7 @@ void TapeClipboard::setClipboardText(const QString &text)
 
 void TapeClipboard::copyDisplay()
 {
-    const CalcNumber shown = window->displayedNumber();
+    const CalcNumber shown = shownNumber();
     if (shown.kind == CalcNumber::Empty) {
         QApplication::beep();
         return;
@@ -135,24 +90,24 @@ void TapeClipboard::paste()
     emit numberPasted(number);
 }
 
-QString TapeClipboard::cellText(const QTableWidgetItem *item) const
+QString TapeClipboard::cellText(int row, int column) const
 {
-    if (auto *number = dynamic_cast<const NumberTableWidgetItem *>(item))
-        return fullPrecisionText(number->number);
-    if (auto *op = dynamic_cast<const BinOpTableWidgetItem *>(item))
-        return op->op.label;
+    if (const CalcNumber *number = tape->number(row, column))
+        return fullPrecisionText(*number);
+    if (const BinOp *op = column == 1 ? tape->operation(row) : nullptr)
+        return op->label;
     return QString();
 }
 
 TapeRow TapeClipboard::row(int r) const
 {
-    return TapeRow{cellText(table->item(r, 0)), cellText(table->item(r, 1)), cellText(table->item(r, 2))};
+    return TapeRow{cellText(r, 0), cellText(r, 1), cellText(r, 2)};
 }
 
 QVector<TapeRow> TapeClipboard::rows() const
 {
     QVector<TapeRow> all;
-    const int count = table->rowCount();
+    const int count = tape->rowCount();
     all.reserve(count);
     for (int r = 0; r < count; ++r)
         all.append(row(r));
@@ -161,14 +116,16 @@ QVector<TapeRow> TapeClipboard::rows() const
 
 void TapeClipboard::copyCell()
 {
-    if (menuCell.isValid())
-        setClipboardText(cellText(table->item(menuCell.row(), menuCell.column())));
+    const QModelIndex cell = menu->cell();
+    if (cell.isValid())
+        setClipboardText(cellText(cell.row(), cell.column()));
 }
 
 void TapeClipboard::copyRow()
 {
-    if (menuRow >= 0 && menuRow < table->rowCount())
-        setClipboardText(tapeRowText(row(menuRow)));
+    const int r = menu->row();
+    if (r >= 0 && r < tape->rowCount())
+        setClipboardText(tapeRowText(row(r)));
 }
 
 void TapeClipboard::copyTape()

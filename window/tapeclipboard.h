@@ -14,27 +14,23 @@
 #include "tapetext.h"
 
 #include <QObject>
-#include <QPersistentModelIndex>
 #include <QString>
 
-class CalcWindow;
+#include <functional>
+
 class QAction;
-class QMenu;
-class QPoint;
-class QTableWidget;
-class QTableWidgetItem;
 class QWidget;
+class Tape;
+class TapeMenu;
 
 class TapeClipboard : public QObject
 {
     Q_OBJECT
 
 public:
-    TapeClipboard(CalcWindow *window, QTableWidget *table);
-
-    // The tape's context menu, kept for the window's lifetime; another
-    // capability may add its own actions to it.
-    QMenu *menu() const { return contextMenu; }
+    // Its keys act in window, its items go into the tape's menu, and
+    // shownNumber gives the number that the display line shows.
+    TapeClipboard(QWidget *window, Tape *tape, TapeMenu *menu, std::function<CalcNumber()> shownNumber);
 
     // Writes the tape to fileName as CSV, replacing the file only once every
     // byte is written; a failure shows one message box naming the file and
@@ -42,38 +38,32 @@ public:
     bool saveTape(const QString &fileName);
 
 signals:
-    void numberPasted(CalcNumber number);
+    // A pasted number, to become the entry as if it had been typed.
+    void numberPasted(const CalcNumber &number);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private slots:
+private:
     void copyDisplay();
     void paste();
     void copyCell();
     void copyRow();
     void copyTape();
     void saveTapeAs();
-
-private:
-    void showMenu(const QPoint &viewportPos, bool atCurrentCell);
-    QString cellText(const QTableWidgetItem *item) const;
+    void enableItems();
+    void retranslate();
+    QString cellText(int row, int column) const;
     TapeRow row(int r) const;
     QVector<TapeRow> rows() const;
     static void setClipboardText(const QString &text);
 
-    CalcWindow *window;
-    QTableWidget *table;
-    QWidget *viewport; // the table's, where mouse requests arrive
-    QMenu *contextMenu;
+    QWidget *window;
+    Tape *tape;
+    TapeMenu *menu;
+    std::function<CalcNumber()> shownNumber;
     QAction *copyAction;
     QAction *copyRowAction;
     QAction *copyTapeAction;
     QAction *pasteAction;
     QAction *saveAction;
-    // The cell and the row the menu was opened on.
-    QPersistentModelIndex menuCell;
-    int menuRow = -1;
     QString lastFileName;
 };
 
