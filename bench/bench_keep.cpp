@@ -171,7 +171,7 @@ void windowShareOfAWrite(benchmark::State &state)
         seven->click(); // a change to write
         plus->click();
         state.ResumeTiming();
-        QMetaObject::invokeMethod(w.store, "keepSoon");
+        w.store->keepSoon();
     }
     w.store->keepNow();
     state.counters["rows"] = w.table->rowCount();

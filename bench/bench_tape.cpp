@@ -9,6 +9,7 @@
 #include "calcwindow.h"
 #include "historyitems.h"
 #include "tapeclipboard.h"
+#include "tapemenu.h"
 #include "tapetext.h"
 
 #include <QAction>
@@ -54,6 +55,7 @@ struct Window
         fillTape(table, rows);
         QCoreApplication::processEvents();
         tape = window->findChild<TapeClipboard *>();
+        menu = window->findChild<TapeMenu *>()->menu();
     }
 
     // The menu's item, as a right click on the tape leaves it.
@@ -62,8 +64,8 @@ struct Window
         QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
                                   table->viewport()->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(table->viewport(), &request);
-        tape->menu()->hide();
-        for (QAction *action : tape->menu()->actions()) {
+        menu->hide();
+        for (QAction *action : menu->actions()) {
             if (QString(action->text()).remove(QLatin1Char('&')) == text)
                 return action;
         }
@@ -73,6 +75,7 @@ struct Window
     std::unique_ptr<CalcWindow> window;
     QTableWidget *table = nullptr;
     TapeClipboard *tape = nullptr;
+    QMenu *menu = nullptr;
 };
 
 void copyTape(benchmark::State &state)

@@ -8,18 +8,6 @@
 #include <QtWidgets>
 
 // Renames the window's texts, to see which ones a language change re-reads.
-class RenamingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (qstrcmp(context, "CalcWindow") != 0)
-            return QString();
-        return QStringLiteral("<") + QString::fromUtf8(source) + QStringLiteral(">");
-    }
-    bool isEmpty() const override { return false; }
-};
-
 class TestForm : public QObject
 {
     Q_OBJECT
@@ -174,7 +162,7 @@ void TestForm::languageChangeRetranslates()
 {
     CalcWindow window;
     auto *menuButton = window.findChild<QPushButton *>(QStringLiteral("pushButton"));
-    RenamingTranslator translator;
+    TestSupport::RenamingTranslator translator;
     QCoreApplication::installTranslator(&translator); // sends LanguageChange to every widget
     QTRY_COMPARE(window.windowTitle(), QStringLiteral("<Korvane Calculator>"));
     QCOMPARE(menuButton->text(), QStringLiteral("<menu>"));
@@ -183,18 +171,27 @@ void TestForm::languageChangeRetranslates()
     auto *clear = window.findChild<QPushButton *>(QStringLiteral("clearKey"));
     QCOMPARE(display->accessibleName(), QStringLiteral("<Display>"));
     QCOMPARE(clear->accessibleName(), QStringLiteral("<clear entry>"));
-    // Nothing else is re-read: the keys keep their captions and tool tips.
+    // The keys keep their captions, which are symbols; their tool tips and
+    // the menu follow the language.
     const auto keys = window.findChildren<QPushButton *>();
+    QHash<QString, QString> toolTips;
     for (QPushButton *key : keys) {
         QVERIFY2(!key->text().startsWith(QLatin1Char('<')) || key == menuButton, qPrintable(key->text()));
-        QVERIFY(!key->toolTip().startsWith(QLatin1Char('<')));
+        toolTips.insert(key->text(), key->toolTip());
     }
+    QCOMPARE(toolTips.value(QStringLiteral("C")), QStringLiteral("<Clear (ctrl+x)>"));
+    QCOMPARE(toolTips.value(QStringLiteral("^")), QStringLiteral("<x power y> (p)"));
+    QCOMPARE(toolTips.value(QStringLiteral("=")), QStringLiteral(" (enter)"));
+    QCOMPARE(window.menuBar()->actions().constFirst()->text(), QStringLiteral("<View>"));
+    QVERIFY(TestSupport::menuAction(&window, QStringLiteral("<S&tandart>")));
 
     QCoreApplication::removeTranslator(&translator);
     QTRY_COMPARE(window.windowTitle(), QStringLiteral("Korvane Calculator"));
     QCOMPARE(menuButton->text(), QStringLiteral("menu"));
     QCOMPARE(display->accessibleName(), QStringLiteral("Display"));
     QCOMPARE(clear->accessibleName(), QStringLiteral("clear entry"));
+    QCOMPARE(clear->toolTip(), QStringLiteral("Clear (ctrl+x)"));
+    QVERIFY(TestSupport::menuAction(&window, QStringLiteral("S&tandart")));
 }
 
 QTEST_MAIN(TestForm)

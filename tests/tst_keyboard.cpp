@@ -270,17 +270,26 @@ void TestKeyboard::ambiguousKeyOnlyMovesFocus()
 void TestKeyboard::viewMenu_data()
 {
     QTest::addColumn<QString>("key");
-    QTest::newRow("F10") << "F10";
-    QTest::newRow("Alt+V") << "Alt+V";
+    QTest::addColumn<bool>("languageChanged");
+    QTest::newRow("F10") << "F10" << false;
+    QTest::newRow("Alt+V") << "Alt+V" << false;
+    QTest::newRow("F10 after a change of language") << "F10" << true;
+    QTest::newRow("Alt+V after a change of language") << "Alt+V" << true;
 }
 
 void TestKeyboard::viewMenu()
 {
     QFETCH(QString, key);
+    QFETCH(bool, languageChanged);
     start();
     auto *menu = window->menuBar()->findChild<QMenu *>();
     QVERIFY(menu);
-    QCOMPARE(menu->title(), QStringLiteral("View"));
+    TestSupport::RenamingTranslator translator;
+    if (languageChanged)
+        QCoreApplication::installTranslator(&translator);
+    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    const QString title = languageChanged ? QStringLiteral("<View>") : QStringLiteral("View");
+    QTRY_COMPARE(menu->title(), title);
     pressKeys(window.get(), QStringLiteral("4"));
     pressKeys(window.get(), key);
     QTRY_COMPARE(QApplication::activePopupWidget(), menu);
@@ -295,7 +304,7 @@ void TestKeyboard::viewMenu()
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(QApplication::activePopupWidget() != menu);
     QCOMPARE(displayText(window.get()), QStringLiteral("4")); // that Escape was the menu's
-    QCOMPARE(menu->title(), QStringLiteral("View"));
+    QCOMPARE(menu->title(), title);
 
     // The menu bar stays highlighted: Down opens the menu again, not the tape.
     QVERIFY(window->menuBar()->activeAction());

@@ -5,6 +5,7 @@
 #include "calcwindow.h"
 #include "isprevista.h"
 #include "numbutton.h"
+#include "operationcatalogue.h"
 #include "uitestfixture.h"
 
 #include <QtTest>
@@ -36,6 +37,7 @@ private slots:
     void keys_data();
     void keys();
     void standardKeypad();
+    void everyOperationIsAKey();
     void numButtonEmitsItsCode_data();
     void numButtonEmitsItsCode();
     void binOpButtonEmitsItsDescriptor();
@@ -127,6 +129,40 @@ void TestKeypad::standardKeypad()
         // Separate buttons from the scientific ones.
         QVERIFY(key != keyAt(window, "gridLayout_2", c, 0));
     }
+}
+
+// Each row of the operation catalogue is the key in its cells, sending its
+// own function; no two rows share a cell.
+void TestKeypad::everyOperationIsAKey()
+{
+    CalcWindow window;
+    QSet<QAbstractButton *> seen;
+    int rows = 0;
+    for (const Operation &op : operationCatalogue()) {
+        ++rows;
+        const QString label = QString::fromUtf8(op.label);
+        QVector<QAbstractButton *> keys;
+        if (op.scientificRow >= 0)
+            keys << keyAt(window, "gridLayout_2", op.scientificRow, op.scientificColumn);
+        if (op.standardColumn >= 0)
+            keys << keyAt(window, "gridLayout_S", 0, op.standardColumn);
+        if (op.kind == BinOp::Equals)
+            keys << keyAt(window, "gridLayout_3", 0, 3);
+        QVERIFY2(!keys.isEmpty(), op.label);
+        for (QAbstractButton *key : keys) {
+            auto *opKey = qobject_cast<BinOpButton *>(key);
+            QVERIFY2(opKey, op.label);
+            QVERIFY2(!seen.contains(key), op.label);
+            seen.insert(key);
+            QCOMPARE(opKey->text(), label);
+            QCOMPARE(opKey->operation().kind, op.kind);
+            QVERIFY(opKey->operation().binaryFn == op.binaryFn);
+            QVERIFY(opKey->operation().unaryFn == op.unaryFn);
+            QCOMPARE(findOperation(opKey->operation()), &op);
+        }
+    }
+    QCOMPARE(rows, 21);
+    QCOMPARE(seen.size(), 25); // the arithmetic keys are in both views
 }
 
 void TestKeypad::numButtonEmitsItsCode_data()

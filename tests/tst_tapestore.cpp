@@ -9,6 +9,7 @@
 #include "binopbutton.h"
 #include "calcwindow.h"
 #include "historyitems.h"
+#include "operationcatalogue.h"
 #include "tapefile.h"
 #include "tapestore.h"
 #include "privatemounts.h"
@@ -162,6 +163,8 @@ private slots:
     void keptCellByCell();
     void goesOnAsItWas_data();
     void goesOnAsItWas();
+    void everyOperationComesBack_data();
+    void everyOperationComesBack();
     void clearAllAfterARestore();
     void scrolledToTheNewestRow();
     void aBurstSharesItsWrites();
@@ -420,6 +423,41 @@ void TestTapeStore::goesOnAsItWas()
     play(window.get(), table, before + QLatin1Char(' ') + after);
     QCOMPARE(tableText(table), rows);
     QCOMPARE(displayText(window.get()), display);
+}
+
+// Each operation of the catalogue, kept by its name, comes back as its key:
+// its caption in the cell, and, left pending, it computes as the key does.
+void TestTapeStore::everyOperationComesBack_data()
+{
+    QTest::addColumn<QString>("label");
+    for (const Operation &op : operationCatalogue()) {
+        if (op.kind != BinOp::Equals)
+            QTest::newRow(op.label) << QString::fromUtf8(op.label);
+    }
+}
+
+void TestTapeStore::everyOperationComesBack()
+{
+    QFETCH(QString, label);
+    const Operation *op = nullptr;
+    for (const Operation &row : operationCatalogue()) {
+        if (QString::fromUtf8(row.label) == label)
+            op = &row;
+    }
+    QVERIFY(op);
+    QVERIFY(op->keptName);
+    storeChoice(true);
+    const QByteArray name = QByteArray(op->keptName);
+    writeFile(keptFile(), op->kind == BinOp::Binary ? "KorvaneCalc tape 1\nn:8\to:" + name + "\nend 1\n"
+                                                    : "KorvaneCalc tape 1\nn:8\to:" + name + "\nn:1\nend 2\n");
+    start();
+    QCOMPARE(table->item(0, 1)->text(), label);
+    if (op->kind != BinOp::Binary)
+        return;
+    play(window.get(), table, QStringLiteral("2 ="));
+    CalcNumber expected(8.0);
+    (expected.*op->binaryFn)(CalcNumber(2.0));
+    QCOMPARE(table->item(1, 0)->text(), expected.toString(TablePrecision));
 }
 
 void TestTapeStore::clearAllAfterARestore()

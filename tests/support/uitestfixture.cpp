@@ -266,6 +266,13 @@ QString brokenInvariant(const CalcWindow &window)
     return QString();
 }
 
+QString RenamingTranslator::translate(const char *context, const char *source, const char *, int) const
+{
+    if (qstrcmp(context, "CalcWindow") != 0)
+        return QString();
+    return QStringLiteral("<") + QString::fromUtf8(source) + QStringLiteral(">");
+}
+
 ModalWatchdog::ModalWatchdog(QObject *parent)
     : QObject(parent)
 {

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 
 #include <functional>
 
@@ -68,6 +69,15 @@ void withModalBox(const std::function<void()> &open, const std::function<void(QM
 // without operand; the display line is empty or shows the current or the
 // accumulated number.
 QString brokenInvariant(const CalcWindow &window);
+
+// A language in which every text of the window reads "<text>": installed,
+// it shows which texts follow a language change.
+class RenamingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override;
+    bool isEmpty() const override { return false; }
+};
 
 // Closes modal boxes that a test did not expect, so that a test fails
 // instead of hanging.
