@@ -5,6 +5,7 @@
 // history's focus and actions, the display line's keys, and the contrast of
 // the text as the styles really paint it.
 #include "calcwindow.h"
+#include "cannotrun.h"
 #include "motiflook.h"
 #include "uitestfixture.h"
 
@@ -499,7 +500,8 @@ void TestAccessibility::historyStaysReadableWhenTheStyleChanges()
     // Motif selects in reverse video, which needs no help.
     QStyle *motif = motifLook();
     if (!motif)
-        QSKIP("no Motif look here");
+        KORVANE_CANNOT_RUN("no Motif look here: Qt 5's Motif style plug-in is missing "
+                           "(apt-get install qt5-style-plugin-motif)");
     QApplication::setStyle(motif);
     CalcWindow window;
     window.show();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "calcwindow.h"
+#include "cannotrun.h"
 #include "motiflook.h"
 #include "uitestfixture.h"
 
@@ -115,7 +116,8 @@ QImage grabbed(QWidget *widget)
 void TestMotifLook::initTestCase()
 {
     if (!QByteArray(QApplication::style()->metaObject()->className()).contains("Motif"))
-        QSKIP("no Motif look here: the figures are those of Qt 5's Motif plug-in");
+        KORVANE_CANNOT_RUN("no Motif look here: Qt 5's Motif style plug-in is missing "
+                           "(apt-get install qt5-style-plugin-motif)");
     // Qt's font on X11 without a desktop's settings.
     QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
 

@@ -4,6 +4,7 @@
 // Copy, paste and Save Tape As, driven as a user does: keys and clicks on
 // the window, the tape's context menu, the file dialog and the boxes.
 #include "calcwindow.h"
+#include "cannotrun.h"
 #include "historyitems.h"
 #include "tapemenu.h"
 #include "privatemounts.h"
@@ -816,7 +817,7 @@ void TestTapeClipboard::saveFailures()
         if (QTest::currentTestFailed())
             return;
         if (!refusing->refuses())
-            QSKIP(qPrintable(refusing->whyNot()));
+            KORVANE_CANNOT_RUN(qPrintable(refusing->whyNot()));
         reason = refusing->errorText();
     } else {
         writeFile(oldFile, oldContents);

@@ -8,6 +8,7 @@
 // made and destroyed against the test's own settings and data folders.
 #include "binopbutton.h"
 #include "calcwindow.h"
+#include "cannotrun.h"
 #include "historyitems.h"
 #include "operationcatalogue.h"
 #include "tapefile.h"
@@ -686,7 +687,7 @@ void TestTapeStore::unreadableFiles()
         if (QTest::currentTestFailed())
             return;
         if (!unreadable->refuses())
-            QSKIP(qPrintable(unreadable->whyNot()));
+            KORVANE_CANNOT_RUN(qPrintable(unreadable->whyNot()));
     } else {
         writeFile(keptFile(), contents);
     }
@@ -791,7 +792,7 @@ void TestTapeStore::writeFailures()
     if (QTest::currentTestFailed())
         return;
     if (!refusing.refuses())
-        QSKIP(qPrintable(refusing.whyNot()));
+        KORVANE_CANNOT_RUN(qPrintable(refusing.whyNot()));
     const QString reason = refusing.errorText();
     const QStringList listing = folderListing(dataFolder());
 
@@ -875,7 +876,7 @@ void TestTapeStore::aDamagedFileThatCannotBeMovedAside()
     if (QTest::currentTestFailed())
         return;
     if (!readOnly.refuses())
-        QSKIP(qPrintable(readOnly.whyNot()));
+        KORVANE_CANNOT_RUN(qPrintable(readOnly.whyNot()));
     BoxReader reader;
     start();
     QTRY_COMPARE(reader.boxes.size(), 1);
@@ -906,7 +907,7 @@ void TestTapeStore::switchedOffWhenTheFileCannotBeDeleted()
     if (QTest::currentTestFailed())
         return;
     if (!readOnly.refuses())
-        QSKIP(qPrintable(readOnly.whyNot()));
+        KORVANE_CANNOT_RUN(qPrintable(readOnly.whyNot()));
     BoxReader reader;
     start();
     QCOMPARE(tableText(table), QStringLiteral("2, +, 3; 5"));
@@ -938,7 +939,7 @@ void TestTapeStore::aFailureAfterASuccessIsToldAgain()
     if (QTest::currentTestFailed())
         return;
     if (!full.refuses())
-        QSKIP(qPrintable(full.whyNot()));
+        KORVANE_CANNOT_RUN(qPrintable(full.whyNot()));
     const QString filler = QDir(dataFolder()).filePath(QStringLiteral("filler"));
     QVERIFY(QFileInfo::exists(filler));
 

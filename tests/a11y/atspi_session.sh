@@ -7,7 +7,8 @@
 # atspi_check.py then reads and drives it as a screen reader does. Every
 # process started here is ended here.
 #   atspi_session.sh PROGRAM
-# Exit: 0 passed, 1 failed, 77 skipped (a tool is missing).
+# Exit: 0 passed, 1 failed, 77 skipped (a tool is missing; under CI=true
+# a missing tool fails: support/cannot_run.sh).
 set -uo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -15,9 +16,12 @@ py=/usr/bin/python3 # Debian's, where pyatspi lives
 
 for tool in Xvfb xdotool xprop dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher \
             /usr/libexec/at-spi2-registryd "$py"; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (xvfb xdotool x11-utils dbus at-spi2-core)"; exit 77; }
+  command -v "$tool" >/dev/null \
+    || exec "$here/../support/cannot_run.sh" \
+            "$tool is missing (apt-get install xvfb xdotool x11-utils dbus at-spi2-core python3)"
 done
-"$py" -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is missing"; exit 77; }
+"$py" -c 'import pyatspi' 2>/dev/null \
+  || exec "$here/../support/cannot_run.sh" "pyatspi is missing (apt-get install python3-pyatspi)"
 
 work=$(mktemp -d)
 . "$here/../x11/xvfb.sh"

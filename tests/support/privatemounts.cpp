@@ -30,6 +30,8 @@ bool privateMounts(QString *why)
             reason = QStringLiteral("unshare(CLONE_NEWNS): ") + qt_error_string(errno);
         else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
             reason = QStringLiteral("making the mounts private: ") + qt_error_string(errno);
+        if (!reason.isEmpty())
+            reason += QStringLiteral(" (mounting needs root, or CAP_SYS_ADMIN in a container)");
         state = reason.isEmpty() ? 1 : 0;
     }
     *why = reason;
@@ -199,11 +201,15 @@ void RefusingFolder::dropPrivileges(const QString &probe, QIODevice::OpenModeFla
 {
     unprivileged = std::make_unique<UnprivilegedUser>();
     QFile file(probe);
-    if (!unprivileged->isUnprivileged() || file.open(refused)) {
+    const bool switched = unprivileged->isUnprivileged();
+    if (!switched || file.open(refused)) {
         unprivileged.reset();
         if (refused == QIODevice::WriteOnly)
             file.remove();
-        reason = whyNot;
+        reason = whyNot
+            + (switched ? QStringLiteral(" (the file's mode does not bind this user: it has CAP_DAC_OVERRIDE, "
+                                         "or the file system ignores modes)")
+                        : QStringLiteral(" (root cannot become user 65534 here: it lacks CAP_SETUID)"));
     }
 }
 

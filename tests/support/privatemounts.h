@@ -67,8 +67,8 @@ public:
     // check that fails here fails the test: see QTest::currentTestFailed().
     void setUp(const QString &oldFile, const QByteArray &contents);
     bool refuses() const { return ready; }
-    // Why this system refuses to set the folder up, for QSKIP; empty
-    // otherwise.
+    // Why this system refuses to set the folder up, for KORVANE_CANNOT_RUN
+    // (cannotrun.h); empty otherwise.
     QString whyNot() const { return reason; }
     // Words of the error that a refused write gives.
     QString errorText() const;
