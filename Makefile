@@ -8,17 +8,19 @@ FUZZ_BUILD   ?= build-fuzz
 BENCH_BUILD  ?= build-bench
 QT6_BUILD    ?= build-qt6
 QT6_BENCH_BUILD ?= build-bench-qt6
+DEB_BUILD    ?= build-deb
 JOBS         ?= $(shell nproc)
 FUZZ_SECONDS ?= 20
 CTEST         = ctest --output-on-failure -j $(JOBS)
 
-.PHONY: all deps deps-test deps-bench build run test test-plain test-asan test-fuzz test-qt6 fuzz bench \
-  screenshots screenshots-qt6 motif-geometry install clean
+.PHONY: all deps deps-test deps-bench deps-deb build run test test-plain test-asan test-fuzz test-qt6 fuzz \
+  bench deb screenshots screenshots-qt6 motif-geometry install clean
 
 all: build
 
 # What each target installs: building and running need the Qt 5 packages
-# alone; the test and benchmark tools come with make test and make bench.
+# alone; the test, benchmark and packaging tools come with make test, make
+# bench and make deb.
 deps:
 	@scripts/install-deps run
 
@@ -27,6 +29,9 @@ deps-test:
 
 deps-bench:
 	@scripts/install-deps bench
+
+deps-deb:
+	@scripts/install-deps deb
 
 $(BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -108,5 +113,16 @@ motif-geometry: deps-test build
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
+# The Debian package, built from a copy of the tree in $(DEB_BUILD) and
+# checked by lintian: apt-get install ./$(DEB_BUILD)/korvanecalc_*.deb
+# installs it. Built again once a file of the tree has changed.
+DEB_SOURCES = $(wildcard $(shell git ls-files --cached --others --exclude-standard 2>/dev/null))
+
+deb: $(DEB_BUILD)/built
+
+$(DEB_BUILD)/built: $(DEB_SOURCES) | deps-deb
+	scripts/build-deb $(DEB_BUILD) $(JOBS)
+	touch $@
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(QT6_BUILD) $(QT6_BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(QT6_BUILD) $(QT6_BENCH_BUILD) $(DEB_BUILD)
