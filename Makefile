@@ -59,9 +59,10 @@ run: build
 test: test-plain test-asan test-fuzz test-qt6
 
 # Each test build is configured again once the test tools are in, so that a
-# folder first configured by make run finds them.
-test-plain: deps-test build
-	cmake -S . -B $(BUILD) >/dev/null
+# folder first configured by make run finds them. The plain suite installs
+# and removes the package that make deb built.
+test-plain: deps-test build deb
+	cmake -S . -B $(BUILD) -DKORVANE_DEB_DIR=$(abspath $(DEB_BUILD)) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && $(CTEST)
 
