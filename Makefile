@@ -47,8 +47,9 @@ $(FUZZ_BUILD)/CMakeCache.txt: | deps
 $(QT6_BUILD)/CMakeCache.txt: | deps-test
 	cmake -S . -B $(QT6_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_QT=6
 
+# The program alone; the tests are built by make test.
 build: deps $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build $(BUILD) -j $(JOBS) --target KorvaneCalc
 
 run: build
 	$(BUILD)/KorvaneCalc
@@ -59,15 +60,16 @@ run: build
 test: test-plain test-asan test-fuzz test-qt6
 
 # Each test build is configured again once the test tools are in, so that a
-# folder first configured by make run finds them. The plain suite installs
-# and removes the package that make deb built.
+# folder first configured by make run finds them, and with the tests on (the
+# README's Qt 6 command turns them off). The plain suite installs and
+# removes the package that make deb built.
 test-plain: deps-test build deb
-	cmake -S . -B $(BUILD) -DKORVANE_DEB_DIR=$(abspath $(DEB_BUILD)) >/dev/null
+	cmake -S . -B $(BUILD) -DKORVANE_TESTS=ON -DKORVANE_DEB_DIR=$(abspath $(DEB_BUILD)) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && $(CTEST)
 
 test-asan: deps-test $(ASAN_BUILD)/CMakeCache.txt
-	cmake -S . -B $(ASAN_BUILD) >/dev/null
+	cmake -S . -B $(ASAN_BUILD) -DKORVANE_TESTS=ON >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(CTEST)
 
@@ -78,7 +80,7 @@ test-fuzz: deps-test $(FUZZ_BUILD)/CMakeCache.txt
 
 # The plain suite on Qt 6; it compares its screenshots with the Qt 5 build's.
 test-qt6: deps-test build $(QT6_BUILD)/CMakeCache.txt
-	cmake -S . -B $(QT6_BUILD) -DKORVANE_COMPARE_WITH=$(abspath $(BUILD))/KorvaneCalc >/dev/null
+	cmake -S . -B $(QT6_BUILD) -DKORVANE_TESTS=ON -DKORVANE_COMPARE_WITH=$(abspath $(BUILD))/KorvaneCalc >/dev/null
 	cmake --build $(QT6_BUILD) -j $(JOBS)
 	cd $(QT6_BUILD) && $(CTEST)
 
