@@ -101,7 +101,7 @@ screenshots: deps-test build
 # The pictures of docs/qt6.md: Qt 5 with the Motif plug-in beside Qt 6 with
 # the program's own style, and what differs.
 screenshots-qt6: deps-test build $(QT6_BUILD)/CMakeCache.txt
-	cmake --build $(QT6_BUILD) -j $(JOBS)
+	cmake --build $(QT6_BUILD) -j $(JOBS) --target KorvaneCalc
 	scripts/compare-looks docs/qt6 $(BUILD)/KorvaneCalc $(QT6_BUILD)/KorvaneCalc
 
 # After a change to the window: records the widget geometry that Qt 5's
