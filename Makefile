@@ -8,17 +8,19 @@ FUZZ_BUILD   ?= build-fuzz
 BENCH_BUILD  ?= build-bench
 QT6_BUILD    ?= build-qt6
 QT6_BENCH_BUILD ?= build-bench-qt6
+DEB_BUILD    ?= build-deb
 JOBS         ?= $(shell nproc)
 FUZZ_SECONDS ?= 20
 CTEST         = ctest --output-on-failure -j $(JOBS)
 
-.PHONY: all deps deps-test deps-bench build run test test-plain test-asan test-fuzz test-qt6 fuzz bench \
-  screenshots screenshots-qt6 motif-geometry install clean
+.PHONY: all deps deps-test deps-bench deps-deb build run test test-plain test-asan test-fuzz test-qt6 fuzz \
+  bench deb screenshots screenshots-qt6 motif-geometry install clean
 
 all: build
 
 # What each target installs: building and running need the Qt 5 packages
-# alone; the test and benchmark tools come with make test and make bench.
+# alone; the test, benchmark and packaging tools come with make test, make
+# bench and make deb.
 deps:
 	@scripts/install-deps run
 
@@ -27,6 +29,9 @@ deps-test:
 
 deps-bench:
 	@scripts/install-deps bench
+
+deps-deb:
+	@scripts/install-deps deb
 
 $(BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -42,8 +47,9 @@ $(FUZZ_BUILD)/CMakeCache.txt: | deps
 $(QT6_BUILD)/CMakeCache.txt: | deps-test
 	cmake -S . -B $(QT6_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_QT=6
 
+# The program alone; the tests are built by make test.
 build: deps $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build $(BUILD) -j $(JOBS) --target KorvaneCalc
 
 run: build
 	$(BUILD)/KorvaneCalc
@@ -54,14 +60,16 @@ run: build
 test: test-plain test-asan test-fuzz test-qt6
 
 # Each test build is configured again once the test tools are in, so that a
-# folder first configured by make run finds them.
-test-plain: deps-test build
-	cmake -S . -B $(BUILD) >/dev/null
+# folder first configured by make run finds them, and with the tests on (the
+# README's Qt 6 command turns them off). The plain suite installs and
+# removes the package that make deb built.
+test-plain: deps-test build deb
+	cmake -S . -B $(BUILD) -DKORVANE_TESTS=ON -DKORVANE_DEB_DIR=$(abspath $(DEB_BUILD)) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && $(CTEST)
 
 test-asan: deps-test $(ASAN_BUILD)/CMakeCache.txt
-	cmake -S . -B $(ASAN_BUILD) >/dev/null
+	cmake -S . -B $(ASAN_BUILD) -DKORVANE_TESTS=ON >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(CTEST)
 
@@ -72,7 +80,7 @@ test-fuzz: deps-test $(FUZZ_BUILD)/CMakeCache.txt
 
 # The plain suite on Qt 6; it compares its screenshots with the Qt 5 build's.
 test-qt6: deps-test build $(QT6_BUILD)/CMakeCache.txt
-	cmake -S . -B $(QT6_BUILD) -DKORVANE_COMPARE_WITH=$(abspath $(BUILD))/KorvaneCalc >/dev/null
+	cmake -S . -B $(QT6_BUILD) -DKORVANE_TESTS=ON -DKORVANE_COMPARE_WITH=$(abspath $(BUILD))/KorvaneCalc >/dev/null
 	cmake --build $(QT6_BUILD) -j $(JOBS)
 	cd $(QT6_BUILD) && $(CTEST)
 
@@ -93,7 +101,7 @@ screenshots: deps-test build
 # The pictures of docs/qt6.md: Qt 5 with the Motif plug-in beside Qt 6 with
 # the program's own style, and what differs.
 screenshots-qt6: deps-test build $(QT6_BUILD)/CMakeCache.txt
-	cmake --build $(QT6_BUILD) -j $(JOBS)
+	cmake --build $(QT6_BUILD) -j $(JOBS) --target KorvaneCalc
 	scripts/compare-looks docs/qt6 $(BUILD)/KorvaneCalc $(QT6_BUILD)/KorvaneCalc
 
 # After a change to the window: records the widget geometry that Qt 5's
@@ -108,5 +116,16 @@ motif-geometry: deps-test build
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
+# The Debian package, built from a copy of the tree in $(DEB_BUILD) and
+# checked by lintian: apt-get install ./$(DEB_BUILD)/korvanecalc_*.deb
+# installs it. Built again once a file of the tree has changed.
+DEB_SOURCES = $(wildcard $(shell git ls-files --cached --others --exclude-standard 2>/dev/null))
+
+deb: $(DEB_BUILD)/built
+
+$(DEB_BUILD)/built: $(DEB_SOURCES) | deps-deb
+	scripts/build-deb $(DEB_BUILD) $(JOBS)
+	touch $@
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(QT6_BUILD) $(QT6_BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(QT6_BUILD) $(QT6_BENCH_BUILD) $(DEB_BUILD)
