@@ -9,7 +9,11 @@
 // and the digit grid.
 //
 // Where each part is built:
-//   window/calcwindowform.cpp    the widget tree (CalcWindowForm)
+//   window/calcwindowform.cpp    the widget tree (CalcWindowForm); the history
+//                                table is a HistoryView (window/historyview.cpp),
+//                                which announces its current cell to screen
+//                                readers only while it has the keyboard focus and
+//                                brings its accessible interface, HistoryAccessible
 //   window/calcwindow.cpp        construction order, destruction, retranslation
 //   window/calcwindowkeypad.cpp  digit, operation, "=" and clear keys
 //   window/calcwindowmenu.cpp    View menu, view modes, "?" key, help and about boxes
@@ -28,8 +32,7 @@
 //                                keypad's shortcuts (KeyboardLayer, made last)
 //
 // Made at the end of the constructor, for screen readers and tired eyes:
-// AccessibleNames (spoken names), HistoryAccessible (the history's
-// accessible interface), ResultAnnouncer (new numbers announced),
+// AccessibleNames (spoken names), ResultAnnouncer (new numbers announced),
 // DisplayKeyFilter (shortcuts work from the display line), ReadableDisplay
 // and ReadableHistory (size and contrast).
 //
