@@ -113,6 +113,11 @@ motif-geometry: deps-test build
 	cd $(BUILD)/tests && KORVANE_RECORD_GEOMETRY=$(abspath $(BUILD))/motif-geometry.txt ./tst_motiflook geometry
 	mv $(BUILD)/motif-geometry.txt tests/motif-geometry.txt
 
+# Brings every translations/*.ts up to date with the sources' texts (lupdate);
+# make translations NEW=pt_BR starts translations/korvanecalc_pt_BR.ts.
+translations: build
+	KORVANE_NEW_LANGUAGE=$(NEW) cmake --build $(BUILD) --target update-translations
+
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 

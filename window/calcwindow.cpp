@@ -6,7 +6,6 @@
 #include "accessiblenames.h"
 #include "calcwindowform.h"
 #include "displaykeyfilter.h"
-#include "historyaccessible.h"
 #include "keyboardlayer.h"
 #include "readabledisplay.h"
 #include "readablehistory.h"
@@ -65,7 +64,6 @@ CalcWindow::CalcWindow(QWidget *parent)
 
     // For screen readers: names, an honest focus on the history, results spoken.
     new AccessibleNames(this, keys, ui->lineEdit, tape);
-    HistoryAccessible::install(ui->tableWidget);
     new ResultAnnouncer(ui->lineEdit, this);
     new DisplayKeyFilter(ui->lineEdit);
     // For tired eyes: the display line in full contrast and large, the history readable.

@@ -9,7 +9,11 @@
 // and the digit grid.
 //
 // Where each part is built:
-//   window/calcwindowform.cpp    the widget tree (CalcWindowForm)
+//   window/calcwindowform.cpp    the widget tree (CalcWindowForm); the history
+//                                table is a HistoryView (window/historyview.cpp),
+//                                which announces its current cell to screen
+//                                readers only while it has the keyboard focus and
+//                                brings its accessible interface, HistoryAccessible
 //   window/calcwindow.cpp        construction order, destruction, retranslation,
 //                                and the capabilities wired in beside the window
 //   window/calcwindowkeypad.cpp  digit, operation, "=" and clear keys, made from
@@ -25,9 +29,9 @@
 // the keys (CalcKeys), the View menu, the tape's context menu (TapeMenu); the
 // window connects their requests to its own slots. TapeClipboard copies and
 // pastes, KeyboardLayer adds the keys beyond the keypad's shortcuts,
-// AccessibleNames, HistoryAccessible and ResultAnnouncer speak to screen
-// readers, DisplayKeyFilter, ReadableDisplay and ReadableHistory serve the
-// display and tired eyes.
+// AccessibleNames and ResultAnnouncer speak to screen readers,
+// DisplayKeyFilter, ReadableDisplay and ReadableHistory serve the display
+// and tired eyes.
 //
 // Keys emit typed signals (NumButton: clicked(int), BinOpButton:
 // clicked(BinOp)) into the private slots below; the history cells are

@@ -3,6 +3,8 @@
 
 #include "calcwindowform.h"
 
+#include "historyview.h"
+
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
@@ -12,7 +14,6 @@
 #include <QMainWindow>
 #include <QMetaObject>
 #include <QPushButton>
-#include <QTableWidget>
 
 namespace {
 
@@ -41,7 +42,7 @@ void CalcWindowForm::setupUi(QMainWindow *window)
     gridLayout = new QGridLayout(centralwidget);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
 
-    tableWidget = new QTableWidget(centralwidget);
+    tableWidget = new HistoryView(centralwidget);
     tableWidget->setObjectName(QStringLiteral("tableWidget"));
     tableWidget->setColumnCount(3);
     tableWidget->setTextElideMode(Qt::ElideNone);

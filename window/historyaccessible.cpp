@@ -3,79 +3,25 @@
 
 #include "historyaccessible.h"
 
+#include "historyview.h"
 #include "tape.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QMetaObject>
 #include <QPersistentModelIndex>
 #include <QPointer>
-#include <QTableWidget>
 
 namespace {
 
-// Marks the tables that get this interface.
-const char historyProperty[] = "korvaneHistory";
-
-QTableWidget *historyTable(QObject *object)
-{
-    auto *table = qobject_cast<QTableWidget *>(object);
-    return table && table->property(historyProperty).toBool() ? table : nullptr;
-}
-
 QAccessibleInterface *historyFactory(const QString &className, QObject *object)
 {
+    // A HistoryView reports itself as the QTableWidget it is.
     if (className != QLatin1String("QTableWidget"))
         return nullptr;
-    QTableWidget *table = historyTable(object);
-    return table ? new HistoryAccessible(table) : nullptr;
-}
-
-QAccessible::UpdateHandler previousHandler = nullptr;
-// Set while an event is handed on to the platform: Qt applies a model change
-// to the table's interface before it calls the handler, and once more when
-// the event goes round again.
-bool passingOn = false;
-
-void passOn(QAccessibleEvent *event);
-
-// A cell announced as the focus while the keyboard focus is elsewhere is a
-// false claim; the table itself announced as the focus means its current
-// cell has it.
-void updateHandler(QAccessibleEvent *event)
-{
-    if (event->type() == QAccessible::Focus) {
-        if (QTableWidget *table = historyTable(event->object())) {
-            if (event->child() >= 0 && !table->hasFocus())
-                return;
-            const QModelIndex current = table->currentIndex();
-            auto *iface = dynamic_cast<HistoryAccessible *>(QAccessible::queryAccessibleInterface(table));
-            if (event->child() < 0 && current.isValid() && iface) {
-                QAccessibleEvent onCell(table, QAccessible::Focus);
-                onCell.setChild(iface->childIndex(current.row(), current.column()));
-                passOn(&onCell);
-                return;
-            }
-        }
-    }
-    passOn(event);
-}
-
-void passOn(QAccessibleEvent *event)
-{
-    if (previousHandler) {
-        previousHandler(event);
-        return;
-    }
-    // Without a handler, updateAccessibility() hands the event to the
-    // platform's bridge.
-    QAccessible::installUpdateHandler(nullptr);
-    passingOn = true;
-    QAccessible::updateAccessibility(event);
-    passingOn = false;
-    QAccessible::installUpdateHandler(updateHandler);
+    auto *view = dynamic_cast<HistoryView *>(object);
+    return view ? new HistoryAccessible(view) : nullptr;
 }
 
 QString itemText(const QModelIndex &index)
@@ -90,12 +36,9 @@ class HistoryCell : public QAccessibleInterface,
                     public QAccessibleActionInterface
 {
 public:
-    HistoryCell(QTableWidget *view, const QModelIndex &index) : view(view), index(index) {}
+    HistoryCell(HistoryView *view, const QModelIndex &index) : view(view), index(index) {}
 
-    bool isNumber() const
-    {
-        return Tape::numberIn(view->item(index.row(), index.column()));
-    }
+    bool isNumber() const { return Tape::numberIn(view->item(index.row(), index.column())); }
 
     // QAccessibleInterface
     bool isValid() const override { return view && index.isValid(); }
@@ -159,15 +102,13 @@ public:
     bool isSelected() const override { return isValid() && view->selectionModel()->isSelected(index); }
     QList<QAccessibleInterface *> columnHeaderCells() const override
     {
-        auto *t = table() ? table()->tableInterface() : nullptr;
-        QAccessibleInterface *header = t && isValid() ? table()->child(1 + index.column()) : nullptr;
+        QAccessibleInterface *header = isValid() ? table()->child(1 + index.column()) : nullptr;
         return header ? QList<QAccessibleInterface *>{header} : QList<QAccessibleInterface *>();
     }
     QList<QAccessibleInterface *> rowHeaderCells() const override
     {
-        auto *t = table() ? table()->tableInterface() : nullptr;
         QAccessibleInterface *header =
-            t && isValid() ? table()->child((index.row() + 1) * (t->columnCount() + 1)) : nullptr;
+            isValid() ? table()->child((index.row() + 1) * (view->columnCount() + 1)) : nullptr;
         return header ? QList<QAccessibleInterface *>{header} : QList<QAccessibleInterface *>();
     }
     int columnIndex() const override { return isValid() ? index.column() : -1; }
@@ -189,19 +130,13 @@ public:
     }
     void doAction(const QString &name) override
     {
-        if (name != pressAction() || !isValid() || !isNumber())
-            return;
-        // What a click on the cell does: it becomes the current and selected
-        // cell, comes into view, and the view reports the click.
-        const QModelIndex clicked = index;
-        view->setCurrentIndex(clicked);
-        view->scrollTo(clicked);
-        QMetaObject::invokeMethod(view, "clicked", Q_ARG(QModelIndex, clicked));
+        if (name == pressAction() && isValid() && isNumber())
+            view->clickCell(index);
     }
     QStringList keyBindingsForAction(const QString &) const override { return QStringList(); }
 
 private:
-    QPointer<QTableWidget> view;
+    QPointer<HistoryView> view;
     QPersistentModelIndex index;
 };
 
@@ -209,7 +144,7 @@ private:
 class HistoryHeader : public QAccessibleInterface
 {
 public:
-    HistoryHeader(QTableWidget *view, int section, int orientation)
+    HistoryHeader(HistoryView *view, int section, int orientation)
         : view(view), section(section), orientation(orientation) {}
 
     QHeaderView *header() const
@@ -278,29 +213,28 @@ public:
     }
 
 private:
-    QPointer<QTableWidget> view;
+    QPointer<HistoryView> view;
     int section;
     int orientation;
 };
 
 } // namespace
 
-void HistoryAccessible::install(QTableWidget *history)
+void HistoryAccessible::install(HistoryView *history)
 {
     static bool installed = false;
     if (!installed) {
         installed = true;
         QAccessible::installFactory(historyFactory);
-        previousHandler = QAccessible::installUpdateHandler(updateHandler);
     }
-    history->setProperty(historyProperty, true);
-    // An interface made before this one was installed is made anew.
+    // While accessibility is on, the table announces its new model as it is
+    // built, before it is a HistoryView: Qt made its own interface then.
     QAccessibleInterface *made = QAccessible::queryAccessibleInterface(history);
     if (made && !dynamic_cast<HistoryAccessible *>(made))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
-HistoryAccessible::HistoryAccessible(QTableWidget *history)
+HistoryAccessible::HistoryAccessible(HistoryView *history)
     : QAccessibleWidget(history, QAccessible::Table)
 {
 }
@@ -310,9 +244,9 @@ HistoryAccessible::~HistoryAccessible()
     forgetChildren();
 }
 
-QTableWidget *HistoryAccessible::view() const
+HistoryView *HistoryAccessible::view() const
 {
-    return static_cast<QTableWidget *>(widget());
+    return static_cast<HistoryView *>(widget());
 }
 
 int HistoryAccessible::childIndex(int row, int column) const
@@ -336,7 +270,9 @@ QAccessibleInterface *HistoryAccessible::child(int index) const
         made = new HistoryHeader(view(), row, Qt::Vertical);
     else
         made = new HistoryCell(view(), view()->model()->index(row, column));
-    children.insert(index, QAccessible::registerAccessibleInterface(made));
+    const QAccessible::Id id = QAccessible::registerAccessibleInterface(made);
+    children.insert(index, id);
+    childNumbers.insert(id, index);
     return made;
 }
 
@@ -347,12 +283,11 @@ int HistoryAccessible::childCount() const
 
 int HistoryAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
-    const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface *>(child));
-    for (auto it = children.cbegin(); it != children.cend(); ++it) {
-        if (it.value() == id)
-            return it.key();
-    }
-    return -1;
+    // uniqueId() registers an interface it does not know; this table's own
+    // children are all registered.
+    if (!child || child->parent() != this)
+        return -1;
+    return childNumbers.value(QAccessible::uniqueId(const_cast<QAccessibleInterface *>(child)), -1);
 }
 
 QAccessibleInterface *HistoryAccessible::childAt(int x, int y) const
@@ -499,8 +434,6 @@ bool HistoryAccessible::unselectColumn(int)
 
 void HistoryAccessible::modelChange(QAccessibleTableModelChangeEvent *event)
 {
-    if (passingOn)
-        return;
     // Rows added at the end leave every child where it was; anything else
     // moves children, so they are made anew when asked for.
     if (event->modelChangeType() == QAccessibleTableModelChangeEvent::DataChanged)
@@ -515,6 +448,7 @@ void HistoryAccessible::forgetChildren()
 {
     const auto ids = children.values();
     children.clear();
+    childNumbers.clear();
     for (QAccessible::Id id : ids)
         QAccessible::deleteAccessibleInterface(id);
 }

@@ -7,25 +7,26 @@
 #include <QAccessibleWidget>
 #include <QHash>
 
-class QTableWidget;
+class HistoryView;
 
 // The history table as a screen reader sees it. Qt's own table interface
-// reports the current cell as focused, and announces it as the focus
-// whenever it moves, even while the keyboard focus is on a key: evaluation
-// makes the newest row current after every operation, so two objects
-// claimed the focus. Here a cell is focused only while the table has the
-// keyboard focus, false focus announcements are dropped, and a number cell
-// can be pressed through its action to take the number back, as a click on
-// it does. Children are laid out as Qt lays them out (a corner, a row of
-// column headers, then for each row its header and cells), so that the
-// child numbers in the view's own events point at the right cells.
+// cannot be given other cells, and its cells do not fit the history: each
+// reports itself focused whenever it is current, so two objects had the
+// focus while a key had it, and each offers a Toggle action that selects it.
+// Here a cell is focused only while the table has the keyboard focus, and a
+// number cell is pressed through its action to take the number back, as a
+// click on it does; an operation cell has no action. Children are laid out
+// as Qt lays them out (a corner, a row of column headers, then for each row
+// its header and cells), so that the child numbers in the view's own events
+// point at the right cells, and a child and its number are found from each
+// other in constant time, however long the tape.
 class HistoryAccessible : public QAccessibleWidget, public QAccessibleTableInterface
 {
 public:
-    // Gives the table this interface, in place of Qt's.
-    static void install(QTableWidget *history);
+    // Gives the view this interface in place of Qt's; called as it is made.
+    static void install(HistoryView *history);
 
-    explicit HistoryAccessible(QTableWidget *history);
+    explicit HistoryAccessible(HistoryView *history);
     ~HistoryAccessible() override;
 
     // QAccessibleInterface
@@ -59,14 +60,14 @@ public:
     bool unselectColumn(int column) override;
     void modelChange(QAccessibleTableModelChangeEvent *event) override;
 
-    // The child number of a cell, as the view counts it in its events.
-    int childIndex(int row, int column) const;
-
 private:
-    QTableWidget *view() const;
+    HistoryView *view() const;
+    int childIndex(int row, int column) const;
     void forgetChildren();
 
+    // The children made so far by child number, and the numbers by child.
     mutable QHash<int, QAccessible::Id> children;
+    mutable QHash<QAccessible::Id, int> childNumbers;
 };
 
 #endif // HISTORYACCESSIBLE_H

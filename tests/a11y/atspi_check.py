@@ -118,9 +118,15 @@ def focused_objects(app):
     return focused
 
 
-def expect_focus(app, recorder, step, role, name=None):
+def expect_focus(app, recorder, step, role, name=None, entered=None):
     """Exactly one object is focused, the expected one, and nothing else
-    was announced as the focus since the last step."""
+    was announced as the focus since the last step. ENTERED names the widget
+    that took the keyboard focus when the expected object is a part of it
+    (a table's current cell): the toolkit announces the widget first, then
+    the part is announced, and nothing else."""
+    def expected(g):
+        return g.startswith("[%s " % role) and (name is None or g == "[%s %r]" % (role, name))
+
     def right():
         objs = focused_objects(app)
         return len(objs) == 1 and objs[0].getRoleName() == role and (name is None or objs[0].name == name)
@@ -129,8 +135,14 @@ def expect_focus(app, recorder, step, role, name=None):
     check("exactly one focused object after " + step, len(objs) == 1,
           ", ".join(label(o) for o in objs) or "none")
     pump()
-    wrong = [g for g in recorder.gained
-             if not (g.startswith("[%s " % role) and (name is None or g == "[%s %r]" % (role, name)))]
+    gained = recorder.gained
+    if entered is not None:
+        wait_for("%s %r announced after %s" % (role, name, step), lambda: any(expected(g) for g in gained))
+        first = 0
+        while first < len(gained) and gained[first] == entered:
+            first += 1
+        gained = gained[first:]
+    wrong = [g for g in gained if not expected(g)]
     check("no other object announced as the focus after " + step, not wrong, ", ".join(wrong))
     recorder.gained.clear()
 
@@ -289,7 +301,7 @@ def main(pid):
     key("shift+Tab")
     expect_focus(app, recorder, "Shift+Tab from the keys", "text", "Display")
     key("shift+Tab")
-    expect_focus(app, recorder, "Shift+Tab from the display", "table cell", "15")
+    expect_focus(app, recorder, "Shift+Tab from the display", "table cell", "15", entered="[table 'History']")
     key("Tab")
     expect_focus(app, recorder, "Tab from the history", "text", "Display")
     key("Tab")
