@@ -4,9 +4,11 @@
 #include "calcwindow.h"
 #include "maker.h"
 #include "motiflook.h"
+#include "translators.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QStyle>
 
 int main(int argc, char *argv[])
@@ -28,6 +30,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(KORVANE_DESKTOP_ID));
     const QIcon icon(QStringLiteral(":/a/korvaneCalc.svg"));
     QApplication::setWindowIcon(icon);
+    Translators translators;
+    translators.use(QLocale::system());
 
     // Destroyed before the icon and the application, so that its destructor
     // writes the settings while the application's names still stand.

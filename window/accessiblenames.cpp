@@ -40,13 +40,13 @@ const char *digitKeyName(int code)
 QString keyWord(int key)
 {
     switch (key) {
-    case Qt::Key_Plus: return spoken("Plus");
-    case Qt::Key_Minus: return spoken("Minus");
-    case Qt::Key_Asterisk: return spoken("Asterisk");
-    case Qt::Key_Slash: return spoken("Slash");
-    case Qt::Key_Period: return spoken("Period");
+    case Qt::Key_Plus: return spoken(QT_TRANSLATE_NOOP("CalcWindow", "Plus"));
+    case Qt::Key_Minus: return spoken(QT_TRANSLATE_NOOP("CalcWindow", "Minus"));
+    case Qt::Key_Asterisk: return spoken(QT_TRANSLATE_NOOP("CalcWindow", "Asterisk"));
+    case Qt::Key_Slash: return spoken(QT_TRANSLATE_NOOP("CalcWindow", "Slash"));
+    case Qt::Key_Period: return spoken(QT_TRANSLATE_NOOP("CalcWindow", "Period"));
     // On X11 and Windows this is the Enter key of the numeric keypad.
-    case Qt::Key_Enter: return spoken("Keypad Enter");
+    case Qt::Key_Enter: return spoken(QT_TRANSLATE_NOOP("CalcWindow", "Keypad Enter"));
     default: return QKeySequence(key).toString(QKeySequence::PortableText);
     }
 }
@@ -83,13 +83,13 @@ QString AccessibleNames::shortcutInWords(const QKeySequence &shortcut)
     const int modifiers = combined & int(Qt::KeyboardModifierMask);
     QString words;
     if (modifiers & Qt::ControlModifier)
-        words += spoken("Ctrl") + QLatin1Char('+');
+        words += spoken(QT_TRANSLATE_NOOP("CalcWindow", "Ctrl")) + QLatin1Char('+');
     if (modifiers & Qt::AltModifier)
-        words += spoken("Alt") + QLatin1Char('+');
+        words += spoken(QT_TRANSLATE_NOOP("CalcWindow", "Alt")) + QLatin1Char('+');
     if (modifiers & Qt::ShiftModifier)
-        words += spoken("Shift") + QLatin1Char('+');
+        words += spoken(QT_TRANSLATE_NOOP("CalcWindow", "Shift")) + QLatin1Char('+');
     if (modifiers & Qt::MetaModifier)
-        words += spoken("Meta") + QLatin1Char('+');
+        words += spoken(QT_TRANSLATE_NOOP("CalcWindow", "Meta")) + QLatin1Char('+');
     return words + keyWord(combined & ~int(Qt::KeyboardModifierMask));
 }
 
@@ -99,8 +99,8 @@ void AccessibleNames::nameAll()
         named.key->setAccessibleName(named.name ? spoken(named.name) : named.key->text());
         named.key->setAccessibleDescription(shortcutInWords(named.key->shortcut()));
     }
-    display->setAccessibleName(spoken("Display"));
-    history->table()->setAccessibleName(spoken("History"));
+    display->setAccessibleName(spoken(QT_TRANSLATE_NOOP("CalcWindow", "Display")));
+    history->table()->setAccessibleName(spoken(QT_TRANSLATE_NOOP("CalcWindow", "History")));
     nameColumns();
 }
 

@@ -32,6 +32,11 @@ CalcWindow::CalcWindow(QWidget *parent)
 
     ui->setupUi(this);
     ui->pushButton->setVisible(false);
+    // In a right-to-left language the menu and the boxes run right to left,
+    // while the calculator itself stays as calculators are there: the
+    // digits 7 8 9 from left to right, the tape reading value, operation,
+    // operand, as the arithmetic is written.
+    ui->centralwidget->setLayoutDirection(Qt::LeftToRight);
     tape = new Tape(ui->tableWidget);
 
     addDigitKeys();

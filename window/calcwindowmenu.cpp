@@ -149,5 +149,5 @@ void CalcWindow::aboutCalc()
 
 void CalcWindow::aboutQt()
 {
-    QMessageBox::aboutQt(this, QStringLiteral("Korvane Calculator"));
+    QMessageBox::aboutQt(this, tr("Korvane Calculator"));
 }

@@ -1,0 +1,384 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>CalcWindow</name>
+    <message>
+        <source>&amp;Keep Tape Between Runs</source>
+        <translation>&amp;الاحتفاظ بالشريط بين مرات التشغيل</translation>
+    </message>
+    <message>
+        <source>A folder is in the place of the kept tape, %1. It stays as it is, and the tape is not kept during this run.</source>
+        <translation>يوجد مجلد في مكان الشريط المحفوظ، %1. سيبقى كما هو، ولن يُحفظ الشريط خلال هذا التشغيل.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file.</source>
+        <translation>%1 ليس ملفًا عاديًا.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB.</source>
+        <translation>%1 أكبر من %2 MiB.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>تعذّر فتح %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>تعذّرت قراءة %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a kept tape.</source>
+        <translation>%1 ليس شريطًا محفوظًا.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the calculator (version %2 of the file).</source>
+        <translation>كُتب %1 بإصدار أحدث من الحاسبة (الإصدار %2 من الملف).</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: it ends before its last line.</source>
+        <translation>%1 مبتور: ينتهي قبل سطره الأخير.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is damaged.</source>
+        <translation>السطر %2 من %1 تالف.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB or longer than %3 rows.</source>
+        <translation>%1 أكبر من %2 MiB أو أطول من %3 صفًا.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 names an operation that the calculator does not have: %3.</source>
+        <translation>السطر %2 من %1 يذكر عملية ليست في الحاسبة: %3.</translation>
+    </message>
+    <message>
+        <source>It could not be moved aside, so it stays as it is, and the tape is not kept during this run.</source>
+        <translation>تعذّر نقل الملف جانبًا، لذا سيبقى كما هو، ولن يُحفظ الشريط خلال هذا التشغيل.</translation>
+    </message>
+    <message>
+        <source>It is kept as %1.</source>
+        <translation>حُفظ الملف باسم %1.</translation>
+    </message>
+    <message>
+        <source>Korvane Calculator</source>
+        <translation>حاسبة Korvane</translation>
+    </message>
+    <message>
+        <source>The kept tape could not be read, so the calculator starts with an empty tape.</source>
+        <translation>تعذّرت قراءة الشريط المحفوظ، لذا تبدأ الحاسبة بشريط فارغ.</translation>
+    </message>
+    <message>
+        <source>The tape could not be kept in %1.</source>
+        <translation>تعذّر الاحتفاظ بالشريط في %1.</translation>
+    </message>
+    <message>
+        <source>The kept tape %1 could not be deleted.</source>
+        <translation>تعذّر حذف الشريط المحفوظ %1.</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>زائد</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>ناقص</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>ضرب</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>قسمة على</translation>
+    </message>
+    <message>
+        <source>sine</source>
+        <translation>جيب</translation>
+    </message>
+    <message>
+        <source>cosine</source>
+        <translation>جيب التمام</translation>
+    </message>
+    <message>
+        <source>tangent</source>
+        <translation>ظل</translation>
+    </message>
+    <message>
+        <source>change sign</source>
+        <translation>تغيير الإشارة</translation>
+    </message>
+    <message>
+        <source>arc sine</source>
+        <translation>قوس الجيب</translation>
+    </message>
+    <message>
+        <source>arc cosine</source>
+        <translation>قوس جيب التمام</translation>
+    </message>
+    <message>
+        <source>arc tangent</source>
+        <translation>قوس الظل</translation>
+    </message>
+    <message>
+        <source>x power y</source>
+        <translation>x أس y</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation>الرفع إلى قوة</translation>
+    </message>
+    <message>
+        <source>logₓ y</source>
+        <translation>logₓ y</translation>
+    </message>
+    <message>
+        <source>logarithm of y to the base x</source>
+        <translation>لوغاريتم y للأساس x</translation>
+    </message>
+    <message>
+        <source>logarithm to a base</source>
+        <translation>لوغاريتم لأساس</translation>
+    </message>
+    <message>
+        <source>logₑ x</source>
+        <translation>logₑ x</translation>
+    </message>
+    <message>
+        <source>logarithm of x to the base e</source>
+        <translation>لوغاريتم x للأساس e</translation>
+    </message>
+    <message>
+        <source>natural logarithm</source>
+        <translation>اللوغاريتم الطبيعي</translation>
+    </message>
+    <message>
+        <source>log₁₀ x</source>
+        <translation>log₁₀ x</translation>
+    </message>
+    <message>
+        <source>logarithm of x to the base 10</source>
+        <translation>لوغاريتم x للأساس 10</translation>
+    </message>
+    <message>
+        <source>common logarithm</source>
+        <translation>اللوغاريتم العشري</translation>
+    </message>
+    <message>
+        <source>e power x</source>
+        <translation>e أس x</translation>
+    </message>
+    <message>
+        <source>e to the power</source>
+        <translation>e أس</translation>
+    </message>
+    <message>
+        <source>reciprocal</source>
+        <translation>المقلوب</translation>
+    </message>
+    <message>
+        <source>x power 1/y
+y-th root of x</source>
+        <translation>x أس 1/y
+الجذر من الدرجة y لـ x</translation>
+    </message>
+    <message>
+        <source>root</source>
+        <translation>جذر</translation>
+    </message>
+    <message>
+        <source>square root</source>
+        <translation>الجذر التربيعي</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>مربع</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>يساوي</translation>
+    </message>
+    <message>
+        <source>decimal point</source>
+        <translation>الفاصلة العشرية</translation>
+    </message>
+    <message>
+        <source>exponent</source>
+        <translation>الأس</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>علامة الجمع</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>علامة الطرح</translation>
+    </message>
+    <message>
+        <source>Asterisk</source>
+        <translation>النجمة</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>الشرطة المائلة</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>النقطة</translation>
+    </message>
+    <message>
+        <source>Keypad Enter</source>
+        <translation>Enter في لوحة الأرقام</translation>
+    </message>
+    <message>
+        <source>clear entry</source>
+        <translation>مسح الإدخال</translation>
+    </message>
+    <message>
+        <source>clear all</source>
+        <translation>مسح الكل</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>مساعدة</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>الشاشة</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>السجل</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>القيمة</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>العملية</translation>
+    </message>
+    <message>
+        <source>Operand</source>
+        <translation>المعامل</translation>
+    </message>
+    <message>
+        <source>menu</source>
+        <translation>القائمة</translation>
+    </message>
+    <message>
+        <source>Clear (ctrl+x)</source>
+        <translation>مسح الإدخال (Ctrl+X)</translation>
+    </message>
+    <message>
+        <source>Clear all (ctrl+a)</source>
+        <translation>مسح الكل (Ctrl+A)</translation>
+    </message>
+    <message>
+        <source>S&amp;tandart</source>
+        <translation>&amp;قياسية</translation>
+    </message>
+    <message>
+        <source>&amp;Scientific</source>
+        <translation>&amp;علمية</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>م&amp;ساعدة</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>ع&amp;ن</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>عن &amp;Qt</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;خروج</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <source>Some operations:</source>
+        <translation>بعض العمليات:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;table cellpadding=&quot;4&quot; &gt; &lt;tr&gt;&lt;td&gt;as&lt;/td&gt;&lt;td&gt;asin x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;ac&lt;/td&gt;&lt;td&gt;acos x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;at &lt;/td&gt;&lt;td&gt; atan x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;^ &lt;/td&gt;&lt;td&gt;x&lt;sup&gt;y&lt;/sup&gt;&lt;/td&gt;&lt;td&gt; x power y &lt;/td&gt; &lt;tr&gt;&lt;td&gt;log &lt;/td&gt;&lt;td&gt;log&lt;sub&gt;x&lt;/sub&gt;y&lt;/td&gt;&lt;td&gt; log of y to the base of x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;lg &lt;/td&gt;&lt;td&gt;log&lt;sub&gt;10&lt;/sub&gt;x&lt;/td&gt;&lt;td&gt; log of x to the base of 10&lt;/td&gt; &lt;tr&gt;&lt;td&gt;ln &lt;/td&gt;&lt;td&gt;log&lt;sub&gt;e&lt;/sub&gt;x&lt;/td&gt;&lt;td&gt; log of x to the base of e&lt;/td&gt; &lt;tr&gt;&lt;td&gt;exp &lt;/td&gt;&lt;td&gt;e&lt;sup&gt;x&lt;/sup&gt;&lt;/td&gt;&lt;td&gt; e power x &lt;/td&gt; &lt;tr&gt;&lt;td&gt;rt &lt;/td&gt;&lt;td&gt;x&lt;sup&gt;1/y&lt;/sup&gt;&lt;/td&gt;&lt;td&gt; yth root of x&lt;/td&gt;&lt;/table&gt;%1&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;table cellpadding=&quot;4&quot; &gt; &lt;tr&gt;&lt;td&gt;as&lt;/td&gt;&lt;td&gt;asin x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;ac&lt;/td&gt;&lt;td&gt;acos x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;at &lt;/td&gt;&lt;td&gt; atan x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;^ &lt;/td&gt;&lt;td&gt;x&lt;sup&gt;y&lt;/sup&gt;&lt;/td&gt;&lt;td&gt; x أس y &lt;/td&gt; &lt;tr&gt;&lt;td&gt;log &lt;/td&gt;&lt;td&gt;log&lt;sub&gt;x&lt;/sub&gt;y&lt;/td&gt;&lt;td&gt; لوغاريتم y للأساس x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;lg &lt;/td&gt;&lt;td&gt;log&lt;sub&gt;10&lt;/sub&gt;x&lt;/td&gt;&lt;td&gt; لوغاريتم x للأساس 10&lt;/td&gt; &lt;tr&gt;&lt;td&gt;ln &lt;/td&gt;&lt;td&gt;log&lt;sub&gt;e&lt;/sub&gt;x&lt;/td&gt;&lt;td&gt; لوغاريتم x للأساس e&lt;/td&gt; &lt;tr&gt;&lt;td&gt;exp &lt;/td&gt;&lt;td&gt;e&lt;sup&gt;x&lt;/sup&gt;&lt;/td&gt;&lt;td&gt; e أس x &lt;/td&gt; &lt;tr&gt;&lt;td&gt;rt &lt;/td&gt;&lt;td&gt;x&lt;sup&gt;1/y&lt;/sup&gt;&lt;/td&gt;&lt;td&gt; الجذر من الدرجة y لـ x&lt;/td&gt;&lt;/table&gt;%1&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;KorvaneCalc is a calculator that stores all intermediate values with option to use them in farther calculations.
+ &lt;br&gt; %1&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;KorvaneCalc حاسبة تحتفظ بكل القيم الوسيطة لتتمكن من استخدامها في حسابات لاحقة.
+ &lt;br&gt; %1&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Takes the number back</source>
+        <translation>يستعيد العدد</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>فارغ</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;نسخ</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Row</source>
+        <translation>نسخ ال&amp;صف</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Tape</source>
+        <translation>نسخ ال&amp;شريط</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;لصق</translation>
+    </message>
+    <message>
+        <source>&amp;Save Tape As…</source>
+        <translation>حفظ الشريط &amp;باسم…</translation>
+    </message>
+    <message>
+        <source>Save Tape As</source>
+        <translation>حفظ الشريط باسم</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>ملفات CSV (*.csv);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved to %1.</source>
+        <translation>تعذّر حفظ الشريط في %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <extracomment>Not shown: &quot;RTL&quot; in a right-to-left language, &quot;LTR&quot; in every other. Qt reads it to lay the menus and boxes out from right to left.</extracomment>
+        <translation>RTL</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,384 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CalcWindow</name>
+    <message>
+        <source>&amp;Keep Tape Between Runs</source>
+        <translation>Rechenstreifen bis zum nächsten Start &amp;behalten</translation>
+    </message>
+    <message>
+        <source>A folder is in the place of the kept tape, %1. It stays as it is, and the tape is not kept during this run.</source>
+        <translation>An der Stelle des aufbewahrten Rechenstreifens, %1, liegt ein Ordner. Er bleibt, wie er ist, und der Rechenstreifen wird in dieser Sitzung nicht aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file.</source>
+        <translation>%1 ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB.</source>
+        <translation>%1 ist größer als %2 MiB.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>%1 konnte nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>%1 konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a kept tape.</source>
+        <translation>%1 ist kein aufbewahrter Rechenstreifen.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the calculator (version %2 of the file).</source>
+        <translation>%1 wurde von einer neueren Version des Rechners geschrieben (Dateiversion %2).</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: it ends before its last line.</source>
+        <translation>%1 ist unvollständig: Die Datei endet vor ihrer letzten Zeile.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is damaged.</source>
+        <translation>Zeile %2 von %1 ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB or longer than %3 rows.</source>
+        <translation>%1 ist größer als %2 MiB oder länger als %3 Zeilen.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 names an operation that the calculator does not have: %3.</source>
+        <translation>Zeile %2 von %1 nennt eine Operation, die der Rechner nicht kennt: %3.</translation>
+    </message>
+    <message>
+        <source>It could not be moved aside, so it stays as it is, and the tape is not kept during this run.</source>
+        <translation>Die Datei konnte nicht beiseitegelegt werden; sie bleibt daher, wie sie ist, und der Rechenstreifen wird in dieser Sitzung nicht aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>It is kept as %1.</source>
+        <translation>Die Datei wird als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Korvane Calculator</source>
+        <translation>Korvane-Rechner</translation>
+    </message>
+    <message>
+        <source>The kept tape could not be read, so the calculator starts with an empty tape.</source>
+        <translation>Der aufbewahrte Rechenstreifen konnte nicht gelesen werden; der Rechner beginnt daher mit einem leeren Rechenstreifen.</translation>
+    </message>
+    <message>
+        <source>The tape could not be kept in %1.</source>
+        <translation>Der Rechenstreifen konnte nicht in %1 aufbewahrt werden.</translation>
+    </message>
+    <message>
+        <source>The kept tape %1 could not be deleted.</source>
+        <translation>Der aufbewahrte Rechenstreifen %1 konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>geteilt durch</translation>
+    </message>
+    <message>
+        <source>sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>cosine</source>
+        <translation>Kosinus</translation>
+    </message>
+    <message>
+        <source>tangent</source>
+        <translation>Tangens</translation>
+    </message>
+    <message>
+        <source>change sign</source>
+        <translation>Vorzeichen wechseln</translation>
+    </message>
+    <message>
+        <source>arc sine</source>
+        <translation>Arkussinus</translation>
+    </message>
+    <message>
+        <source>arc cosine</source>
+        <translation>Arkuskosinus</translation>
+    </message>
+    <message>
+        <source>arc tangent</source>
+        <translation>Arkustangens</translation>
+    </message>
+    <message>
+        <source>x power y</source>
+        <translation>x hoch y</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation>Potenz</translation>
+    </message>
+    <message>
+        <source>logₓ y</source>
+        <translation>logₓ y</translation>
+    </message>
+    <message>
+        <source>logarithm of y to the base x</source>
+        <translation>Logarithmus von y zur Basis x</translation>
+    </message>
+    <message>
+        <source>logarithm to a base</source>
+        <translation>Logarithmus zu einer Basis</translation>
+    </message>
+    <message>
+        <source>logₑ x</source>
+        <translation>logₑ x</translation>
+    </message>
+    <message>
+        <source>logarithm of x to the base e</source>
+        <translation>Logarithmus von x zur Basis e</translation>
+    </message>
+    <message>
+        <source>natural logarithm</source>
+        <translation>natürlicher Logarithmus</translation>
+    </message>
+    <message>
+        <source>log₁₀ x</source>
+        <translation>log₁₀ x</translation>
+    </message>
+    <message>
+        <source>logarithm of x to the base 10</source>
+        <translation>Logarithmus von x zur Basis 10</translation>
+    </message>
+    <message>
+        <source>common logarithm</source>
+        <translation>dekadischer Logarithmus</translation>
+    </message>
+    <message>
+        <source>e power x</source>
+        <translation>e hoch x</translation>
+    </message>
+    <message>
+        <source>e to the power</source>
+        <translation>e hoch</translation>
+    </message>
+    <message>
+        <source>reciprocal</source>
+        <translation>Kehrwert</translation>
+    </message>
+    <message>
+        <source>x power 1/y
+y-th root of x</source>
+        <translation>x hoch 1/y
+y-te Wurzel aus x</translation>
+    </message>
+    <message>
+        <source>root</source>
+        <translation>Wurzel</translation>
+    </message>
+    <message>
+        <source>square root</source>
+        <translation>Quadratwurzel</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>decimal point</source>
+        <translation>Dezimalzeichen</translation>
+    </message>
+    <message>
+        <source>exponent</source>
+        <translation>Exponent</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>Asterisk</source>
+        <translation>Stern</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>Schrägstrich</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Keypad Enter</source>
+        <translation>Enter auf dem Ziffernblock</translation>
+    </message>
+    <message>
+        <source>clear entry</source>
+        <translation>Eingabe löschen</translation>
+    </message>
+    <message>
+        <source>clear all</source>
+        <translation>alles löschen</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Operand</source>
+        <translation>Operand</translation>
+    </message>
+    <message>
+        <source>menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Clear (ctrl+x)</source>
+        <translation>Eingabe löschen (Strg+X)</translation>
+    </message>
+    <message>
+        <source>Clear all (ctrl+a)</source>
+        <translation>Alles löschen (Strg+A)</translation>
+    </message>
+    <message>
+        <source>S&amp;tandart</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>&amp;Scientific</source>
+        <translation>&amp;Wissenschaftlich</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Über &amp;Qt</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Some operations:</source>
+        <translation>Einige Operationen:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;table cellpadding=&quot;4&quot; &gt; &lt;tr&gt;&lt;td&gt;as&lt;/td&gt;&lt;td&gt;asin x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;ac&lt;/td&gt;&lt;td&gt;acos x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;at &lt;/td&gt;&lt;td&gt; atan x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;^ &lt;/td&gt;&lt;td&gt;x&lt;sup&gt;y&lt;/sup&gt;&lt;/td&gt;&lt;td&gt; x power y &lt;/td&gt; &lt;tr&gt;&lt;td&gt;log &lt;/td&gt;&lt;td&gt;log&lt;sub&gt;x&lt;/sub&gt;y&lt;/td&gt;&lt;td&gt; log of y to the base of x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;lg &lt;/td&gt;&lt;td&gt;log&lt;sub&gt;10&lt;/sub&gt;x&lt;/td&gt;&lt;td&gt; log of x to the base of 10&lt;/td&gt; &lt;tr&gt;&lt;td&gt;ln &lt;/td&gt;&lt;td&gt;log&lt;sub&gt;e&lt;/sub&gt;x&lt;/td&gt;&lt;td&gt; log of x to the base of e&lt;/td&gt; &lt;tr&gt;&lt;td&gt;exp &lt;/td&gt;&lt;td&gt;e&lt;sup&gt;x&lt;/sup&gt;&lt;/td&gt;&lt;td&gt; e power x &lt;/td&gt; &lt;tr&gt;&lt;td&gt;rt &lt;/td&gt;&lt;td&gt;x&lt;sup&gt;1/y&lt;/sup&gt;&lt;/td&gt;&lt;td&gt; yth root of x&lt;/td&gt;&lt;/table&gt;%1&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;table cellpadding=&quot;4&quot; &gt; &lt;tr&gt;&lt;td&gt;as&lt;/td&gt;&lt;td&gt;asin x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;ac&lt;/td&gt;&lt;td&gt;acos x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;at &lt;/td&gt;&lt;td&gt; atan x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;^ &lt;/td&gt;&lt;td&gt;x&lt;sup&gt;y&lt;/sup&gt;&lt;/td&gt;&lt;td&gt; x hoch y &lt;/td&gt; &lt;tr&gt;&lt;td&gt;log &lt;/td&gt;&lt;td&gt;log&lt;sub&gt;x&lt;/sub&gt;y&lt;/td&gt;&lt;td&gt; Logarithmus von y zur Basis x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;lg &lt;/td&gt;&lt;td&gt;log&lt;sub&gt;10&lt;/sub&gt;x&lt;/td&gt;&lt;td&gt; Logarithmus von x zur Basis 10&lt;/td&gt; &lt;tr&gt;&lt;td&gt;ln &lt;/td&gt;&lt;td&gt;log&lt;sub&gt;e&lt;/sub&gt;x&lt;/td&gt;&lt;td&gt; Logarithmus von x zur Basis e&lt;/td&gt; &lt;tr&gt;&lt;td&gt;exp &lt;/td&gt;&lt;td&gt;e&lt;sup&gt;x&lt;/sup&gt;&lt;/td&gt;&lt;td&gt; e hoch x &lt;/td&gt; &lt;tr&gt;&lt;td&gt;rt &lt;/td&gt;&lt;td&gt;x&lt;sup&gt;1/y&lt;/sup&gt;&lt;/td&gt;&lt;td&gt; y-te Wurzel aus x&lt;/td&gt;&lt;/table&gt;%1&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;KorvaneCalc is a calculator that stores all intermediate values with option to use them in farther calculations.
+ &lt;br&gt; %1&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;KorvaneCalc ist ein Rechner, der alle Zwischenergebnisse aufbewahrt, damit Sie sie in weiteren Rechnungen verwenden können.
+ &lt;br&gt; %1&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Takes the number back</source>
+        <translation>Übernimmt die Zahl</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Row</source>
+        <translation>&amp;Zeile kopieren</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Tape</source>
+        <translation>&amp;Rechenstreifen kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Save Tape As…</source>
+        <translation>Rechenstreifen &amp;speichern unter …</translation>
+    </message>
+    <message>
+        <source>Save Tape As</source>
+        <translation>Rechenstreifen speichern unter</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved to %1.</source>
+        <translation>Der Rechenstreifen konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <extracomment>Not shown: &quot;RTL&quot; in a right-to-left language, &quot;LTR&quot; in every other. Qt reads it to lay the menus and boxes out from right to left.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+</TS>

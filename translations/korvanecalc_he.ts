@@ -1,0 +1,384 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="he">
+<context>
+    <name>CalcWindow</name>
+    <message>
+        <source>&amp;Keep Tape Between Runs</source>
+        <translation>&amp;זכירת הסרט בין הפעלות</translation>
+    </message>
+    <message>
+        <source>A folder is in the place of the kept tape, %1. It stays as it is, and the tape is not kept during this run.</source>
+        <translation>במקום הסרט השמור, %1, נמצאת תיקייה. היא נשארת כפי שהיא, והסרט לא יישמר במהלך הפעלה זו.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file.</source>
+        <translation>%1 אינו קובץ רגיל.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB.</source>
+        <translation>%1 גדול מ־%2 MiB.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>לא ניתן לפתוח את %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>לא ניתן לקרוא את %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a kept tape.</source>
+        <translation>%1 אינו סרט שמור.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the calculator (version %2 of the file).</source>
+        <translation>%1 נכתב על ידי גרסה חדשה יותר של המחשבון (גרסה %2 של הקובץ).</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: it ends before its last line.</source>
+        <translation>%1 קטוע: הוא נגמר לפני השורה האחרונה שלו.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is damaged.</source>
+        <translation>שורה %2 בקובץ %1 פגומה.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB or longer than %3 rows.</source>
+        <translation>%1 גדול מ־%2 MiB או ארוך מ־%3 שורות.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 names an operation that the calculator does not have: %3.</source>
+        <translation>שורה %2 בקובץ %1 מציינת פעולה שאין במחשבון: %3.</translation>
+    </message>
+    <message>
+        <source>It could not be moved aside, so it stays as it is, and the tape is not kept during this run.</source>
+        <translation>לא ניתן להעביר את הקובץ הצידה, ולכן הוא נשאר כפי שהוא, והסרט לא יישמר במהלך הפעלה זו.</translation>
+    </message>
+    <message>
+        <source>It is kept as %1.</source>
+        <translation>הקובץ נשמר בשם %1.</translation>
+    </message>
+    <message>
+        <source>Korvane Calculator</source>
+        <translation>מחשבון Korvane</translation>
+    </message>
+    <message>
+        <source>The kept tape could not be read, so the calculator starts with an empty tape.</source>
+        <translation>לא ניתן לקרוא את הסרט השמור, ולכן המחשבון מתחיל עם סרט ריק.</translation>
+    </message>
+    <message>
+        <source>The tape could not be kept in %1.</source>
+        <translation>לא ניתן לשמור את הסרט להפעלה הבאה ב־%1.</translation>
+    </message>
+    <message>
+        <source>The kept tape %1 could not be deleted.</source>
+        <translation>לא ניתן למחוק את הסרט השמור %1.</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>ועוד</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>פחות</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>כפול</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>חלקי</translation>
+    </message>
+    <message>
+        <source>sine</source>
+        <translation>סינוס</translation>
+    </message>
+    <message>
+        <source>cosine</source>
+        <translation>קוסינוס</translation>
+    </message>
+    <message>
+        <source>tangent</source>
+        <translation>טנגנס</translation>
+    </message>
+    <message>
+        <source>change sign</source>
+        <translation>החלפת סימן</translation>
+    </message>
+    <message>
+        <source>arc sine</source>
+        <translation>ארקסינוס</translation>
+    </message>
+    <message>
+        <source>arc cosine</source>
+        <translation>ארקקוסינוס</translation>
+    </message>
+    <message>
+        <source>arc tangent</source>
+        <translation>ארקטנגנס</translation>
+    </message>
+    <message>
+        <source>x power y</source>
+        <translation>x בחזקת y</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation>חזקה</translation>
+    </message>
+    <message>
+        <source>logₓ y</source>
+        <translation>logₓ y</translation>
+    </message>
+    <message>
+        <source>logarithm of y to the base x</source>
+        <translation>לוגריתם של y בבסיס x</translation>
+    </message>
+    <message>
+        <source>logarithm to a base</source>
+        <translation>לוגריתם בבסיס נתון</translation>
+    </message>
+    <message>
+        <source>logₑ x</source>
+        <translation>logₑ x</translation>
+    </message>
+    <message>
+        <source>logarithm of x to the base e</source>
+        <translation>לוגריתם של x בבסיס e</translation>
+    </message>
+    <message>
+        <source>natural logarithm</source>
+        <translation>לוגריתם טבעי</translation>
+    </message>
+    <message>
+        <source>log₁₀ x</source>
+        <translation>log₁₀ x</translation>
+    </message>
+    <message>
+        <source>logarithm of x to the base 10</source>
+        <translation>לוגריתם של x בבסיס 10</translation>
+    </message>
+    <message>
+        <source>common logarithm</source>
+        <translation>לוגריתם עשרוני</translation>
+    </message>
+    <message>
+        <source>e power x</source>
+        <translation>e בחזקת x</translation>
+    </message>
+    <message>
+        <source>e to the power</source>
+        <translation>e בחזקת</translation>
+    </message>
+    <message>
+        <source>reciprocal</source>
+        <translation>הופכי</translation>
+    </message>
+    <message>
+        <source>x power 1/y
+y-th root of x</source>
+        <translation>x בחזקת 1/y
+שורש מסדר y של x</translation>
+    </message>
+    <message>
+        <source>root</source>
+        <translation>שורש</translation>
+    </message>
+    <message>
+        <source>square root</source>
+        <translation>שורש ריבועי</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>ריבוע</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>שווה</translation>
+    </message>
+    <message>
+        <source>decimal point</source>
+        <translation>נקודה עשרונית</translation>
+    </message>
+    <message>
+        <source>exponent</source>
+        <translation>מעריך</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>פלוס</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>מינוס</translation>
+    </message>
+    <message>
+        <source>Asterisk</source>
+        <translation>כוכבית</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>לוכסן</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>נקודה</translation>
+    </message>
+    <message>
+        <source>Keypad Enter</source>
+        <translation>Enter במקלדת הנומרית</translation>
+    </message>
+    <message>
+        <source>clear entry</source>
+        <translation>ניקוי הקלט</translation>
+    </message>
+    <message>
+        <source>clear all</source>
+        <translation>ניקוי הכול</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>עזרה</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>צג</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>היסטוריה</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>ערך</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>פעולה</translation>
+    </message>
+    <message>
+        <source>Operand</source>
+        <translation>אופרנד</translation>
+    </message>
+    <message>
+        <source>menu</source>
+        <translation>תפריט</translation>
+    </message>
+    <message>
+        <source>Clear (ctrl+x)</source>
+        <translation>ניקוי הקלט (Ctrl+X)</translation>
+    </message>
+    <message>
+        <source>Clear all (ctrl+a)</source>
+        <translation>ניקוי הכול (Ctrl+A)</translation>
+    </message>
+    <message>
+        <source>S&amp;tandart</source>
+        <translation>&amp;רגיל</translation>
+    </message>
+    <message>
+        <source>&amp;Scientific</source>
+        <translation>&amp;מדעי</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;עזרה</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>על &amp;אודות</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>על &amp;Qt</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;יציאה</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>תצוגה</translation>
+    </message>
+    <message>
+        <source>Some operations:</source>
+        <translation>כמה פעולות:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;table cellpadding=&quot;4&quot; &gt; &lt;tr&gt;&lt;td&gt;as&lt;/td&gt;&lt;td&gt;asin x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;ac&lt;/td&gt;&lt;td&gt;acos x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;at &lt;/td&gt;&lt;td&gt; atan x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;^ &lt;/td&gt;&lt;td&gt;x&lt;sup&gt;y&lt;/sup&gt;&lt;/td&gt;&lt;td&gt; x power y &lt;/td&gt; &lt;tr&gt;&lt;td&gt;log &lt;/td&gt;&lt;td&gt;log&lt;sub&gt;x&lt;/sub&gt;y&lt;/td&gt;&lt;td&gt; log of y to the base of x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;lg &lt;/td&gt;&lt;td&gt;log&lt;sub&gt;10&lt;/sub&gt;x&lt;/td&gt;&lt;td&gt; log of x to the base of 10&lt;/td&gt; &lt;tr&gt;&lt;td&gt;ln &lt;/td&gt;&lt;td&gt;log&lt;sub&gt;e&lt;/sub&gt;x&lt;/td&gt;&lt;td&gt; log of x to the base of e&lt;/td&gt; &lt;tr&gt;&lt;td&gt;exp &lt;/td&gt;&lt;td&gt;e&lt;sup&gt;x&lt;/sup&gt;&lt;/td&gt;&lt;td&gt; e power x &lt;/td&gt; &lt;tr&gt;&lt;td&gt;rt &lt;/td&gt;&lt;td&gt;x&lt;sup&gt;1/y&lt;/sup&gt;&lt;/td&gt;&lt;td&gt; yth root of x&lt;/td&gt;&lt;/table&gt;%1&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;table cellpadding=&quot;4&quot; &gt; &lt;tr&gt;&lt;td&gt;as&lt;/td&gt;&lt;td&gt;asin x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;ac&lt;/td&gt;&lt;td&gt;acos x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;at &lt;/td&gt;&lt;td&gt; atan x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;^ &lt;/td&gt;&lt;td&gt;x&lt;sup&gt;y&lt;/sup&gt;&lt;/td&gt;&lt;td&gt; x בחזקת y &lt;/td&gt; &lt;tr&gt;&lt;td&gt;log &lt;/td&gt;&lt;td&gt;log&lt;sub&gt;x&lt;/sub&gt;y&lt;/td&gt;&lt;td&gt; לוגריתם של y בבסיס x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;lg &lt;/td&gt;&lt;td&gt;log&lt;sub&gt;10&lt;/sub&gt;x&lt;/td&gt;&lt;td&gt; לוגריתם של x בבסיס 10&lt;/td&gt; &lt;tr&gt;&lt;td&gt;ln &lt;/td&gt;&lt;td&gt;log&lt;sub&gt;e&lt;/sub&gt;x&lt;/td&gt;&lt;td&gt; לוגריתם של x בבסיס e&lt;/td&gt; &lt;tr&gt;&lt;td&gt;exp &lt;/td&gt;&lt;td&gt;e&lt;sup&gt;x&lt;/sup&gt;&lt;/td&gt;&lt;td&gt; e בחזקת x &lt;/td&gt; &lt;tr&gt;&lt;td&gt;rt &lt;/td&gt;&lt;td&gt;x&lt;sup&gt;1/y&lt;/sup&gt;&lt;/td&gt;&lt;td&gt; שורש מסדר y של x&lt;/td&gt;&lt;/table&gt;%1&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;KorvaneCalc is a calculator that stores all intermediate values with option to use them in farther calculations.
+ &lt;br&gt; %1&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;KorvaneCalc הוא מחשבון ששומר את כל ערכי הביניים, כדי שאפשר יהיה להשתמש בהם בחישובים נוספים.
+ &lt;br&gt; %1&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Takes the number back</source>
+        <translation>מחזיר את המספר</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>ריק</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>ה&amp;עתקה</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Row</source>
+        <translation>העתקת &amp;שורה</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Tape</source>
+        <translation>העתקת ה&amp;סרט</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>ה&amp;דבקה</translation>
+    </message>
+    <message>
+        <source>&amp;Save Tape As…</source>
+        <translation>שמירת הסרט &amp;בשם…</translation>
+    </message>
+    <message>
+        <source>Save Tape As</source>
+        <translation>שמירת הסרט בשם</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>קובצי CSV (*.csv);;כל הקבצים (*)</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved to %1.</source>
+        <translation>לא ניתן לשמור את הסרט אל %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <extracomment>Not shown: &quot;RTL&quot; in a right-to-left language, &quot;LTR&quot; in every other. Qt reads it to lay the menus and boxes out from right to left.</extracomment>
+        <translation>RTL</translation>
+    </message>
+</context>
+</TS>

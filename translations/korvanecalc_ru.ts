@@ -1,0 +1,384 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>CalcWindow</name>
+    <message>
+        <source>&amp;Keep Tape Between Runs</source>
+        <translation>&amp;Хранить ленту между запусками</translation>
+    </message>
+    <message>
+        <source>A folder is in the place of the kept tape, %1. It stays as it is, and the tape is not kept during this run.</source>
+        <translation>На месте сохранённой ленты, %1, находится папка. Она остаётся как есть, и в этом сеансе лента не сохраняется.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file.</source>
+        <translation>%1 не является обычным файлом.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB.</source>
+        <translation>%1 больше %2 МиБ.</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: %2.</source>
+        <translation>Не удалось открыть %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>Не удалось прочитать %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a kept tape.</source>
+        <translation>%1 не является сохранённой лентой.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the calculator (version %2 of the file).</source>
+        <translation>%1 записан более новой версией калькулятора (версия файла %2).</translation>
+    </message>
+    <message>
+        <source>%1 is cut short: it ends before its last line.</source>
+        <translation>Файл %1 оборван: он заканчивается раньше последней строки.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 is damaged.</source>
+        <translation>Строка %2 файла %1 повреждена.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB or longer than %3 rows.</source>
+        <translation>%1 больше %2 МиБ или длиннее %3 строк.</translation>
+    </message>
+    <message>
+        <source>Line %2 of %1 names an operation that the calculator does not have: %3.</source>
+        <translation>Строка %2 файла %1 называет операцию, которой нет в калькуляторе: %3.</translation>
+    </message>
+    <message>
+        <source>It could not be moved aside, so it stays as it is, and the tape is not kept during this run.</source>
+        <translation>Файл не удалось переименовать, поэтому он остаётся как есть, и в этом сеансе лента не сохраняется.</translation>
+    </message>
+    <message>
+        <source>It is kept as %1.</source>
+        <translation>Файл сохранён под именем %1.</translation>
+    </message>
+    <message>
+        <source>Korvane Calculator</source>
+        <translation>Калькулятор Korvane</translation>
+    </message>
+    <message>
+        <source>The kept tape could not be read, so the calculator starts with an empty tape.</source>
+        <translation>Сохранённую ленту не удалось прочитать, поэтому калькулятор начинает с пустой ленты.</translation>
+    </message>
+    <message>
+        <source>The tape could not be kept in %1.</source>
+        <translation>Не удалось сохранить ленту для следующего запуска в %1.</translation>
+    </message>
+    <message>
+        <source>The kept tape %1 could not be deleted.</source>
+        <translation>Не удалось удалить сохранённую ленту %1.</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>плюс</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>минус</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>умножить на</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>разделить на</translation>
+    </message>
+    <message>
+        <source>sine</source>
+        <translation>синус</translation>
+    </message>
+    <message>
+        <source>cosine</source>
+        <translation>косинус</translation>
+    </message>
+    <message>
+        <source>tangent</source>
+        <translation>тангенс</translation>
+    </message>
+    <message>
+        <source>change sign</source>
+        <translation>сменить знак</translation>
+    </message>
+    <message>
+        <source>arc sine</source>
+        <translation>арксинус</translation>
+    </message>
+    <message>
+        <source>arc cosine</source>
+        <translation>арккосинус</translation>
+    </message>
+    <message>
+        <source>arc tangent</source>
+        <translation>арктангенс</translation>
+    </message>
+    <message>
+        <source>x power y</source>
+        <translation>x в степени y</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation>степень</translation>
+    </message>
+    <message>
+        <source>logₓ y</source>
+        <translation>logₓ y</translation>
+    </message>
+    <message>
+        <source>logarithm of y to the base x</source>
+        <translation>логарифм y по основанию x</translation>
+    </message>
+    <message>
+        <source>logarithm to a base</source>
+        <translation>логарифм по основанию</translation>
+    </message>
+    <message>
+        <source>logₑ x</source>
+        <translation>logₑ x</translation>
+    </message>
+    <message>
+        <source>logarithm of x to the base e</source>
+        <translation>логарифм x по основанию e</translation>
+    </message>
+    <message>
+        <source>natural logarithm</source>
+        <translation>натуральный логарифм</translation>
+    </message>
+    <message>
+        <source>log₁₀ x</source>
+        <translation>log₁₀ x</translation>
+    </message>
+    <message>
+        <source>logarithm of x to the base 10</source>
+        <translation>логарифм x по основанию 10</translation>
+    </message>
+    <message>
+        <source>common logarithm</source>
+        <translation>десятичный логарифм</translation>
+    </message>
+    <message>
+        <source>e power x</source>
+        <translation>e в степени x</translation>
+    </message>
+    <message>
+        <source>e to the power</source>
+        <translation>e в степени</translation>
+    </message>
+    <message>
+        <source>reciprocal</source>
+        <translation>обратное число</translation>
+    </message>
+    <message>
+        <source>x power 1/y
+y-th root of x</source>
+        <translation>x в степени 1/y
+корень степени y из x</translation>
+    </message>
+    <message>
+        <source>root</source>
+        <translation>корень</translation>
+    </message>
+    <message>
+        <source>square root</source>
+        <translation>квадратный корень</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>квадрат</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>равно</translation>
+    </message>
+    <message>
+        <source>decimal point</source>
+        <translation>десятичный разделитель</translation>
+    </message>
+    <message>
+        <source>exponent</source>
+        <translation>порядок</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Плюс</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Минус</translation>
+    </message>
+    <message>
+        <source>Asterisk</source>
+        <translation>Звёздочка</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>Косая черта</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Точка</translation>
+    </message>
+    <message>
+        <source>Keypad Enter</source>
+        <translation>Enter на цифровой клавиатуре</translation>
+    </message>
+    <message>
+        <source>clear entry</source>
+        <translation>очистить ввод</translation>
+    </message>
+    <message>
+        <source>clear all</source>
+        <translation>очистить всё</translation>
+    </message>
+    <message>
+        <source>help</source>
+        <translation>справка</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Meta</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Дисплей</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Журнал</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Операция</translation>
+    </message>
+    <message>
+        <source>Operand</source>
+        <translation>Операнд</translation>
+    </message>
+    <message>
+        <source>menu</source>
+        <translation>меню</translation>
+    </message>
+    <message>
+        <source>Clear (ctrl+x)</source>
+        <translation>Очистить ввод (Ctrl+X)</translation>
+    </message>
+    <message>
+        <source>Clear all (ctrl+a)</source>
+        <translation>Очистить всё (Ctrl+A)</translation>
+    </message>
+    <message>
+        <source>S&amp;tandart</source>
+        <translation>О&amp;бычный</translation>
+    </message>
+    <message>
+        <source>&amp;Scientific</source>
+        <translation>&amp;Инженерный</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>О &amp;Qt</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Some operations:</source>
+        <translation>Некоторые операции:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;table cellpadding=&quot;4&quot; &gt; &lt;tr&gt;&lt;td&gt;as&lt;/td&gt;&lt;td&gt;asin x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;ac&lt;/td&gt;&lt;td&gt;acos x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;at &lt;/td&gt;&lt;td&gt; atan x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;^ &lt;/td&gt;&lt;td&gt;x&lt;sup&gt;y&lt;/sup&gt;&lt;/td&gt;&lt;td&gt; x power y &lt;/td&gt; &lt;tr&gt;&lt;td&gt;log &lt;/td&gt;&lt;td&gt;log&lt;sub&gt;x&lt;/sub&gt;y&lt;/td&gt;&lt;td&gt; log of y to the base of x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;lg &lt;/td&gt;&lt;td&gt;log&lt;sub&gt;10&lt;/sub&gt;x&lt;/td&gt;&lt;td&gt; log of x to the base of 10&lt;/td&gt; &lt;tr&gt;&lt;td&gt;ln &lt;/td&gt;&lt;td&gt;log&lt;sub&gt;e&lt;/sub&gt;x&lt;/td&gt;&lt;td&gt; log of x to the base of e&lt;/td&gt; &lt;tr&gt;&lt;td&gt;exp &lt;/td&gt;&lt;td&gt;e&lt;sup&gt;x&lt;/sup&gt;&lt;/td&gt;&lt;td&gt; e power x &lt;/td&gt; &lt;tr&gt;&lt;td&gt;rt &lt;/td&gt;&lt;td&gt;x&lt;sup&gt;1/y&lt;/sup&gt;&lt;/td&gt;&lt;td&gt; yth root of x&lt;/td&gt;&lt;/table&gt;%1&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;table cellpadding=&quot;4&quot; &gt; &lt;tr&gt;&lt;td&gt;as&lt;/td&gt;&lt;td&gt;asin x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;ac&lt;/td&gt;&lt;td&gt;acos x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;at &lt;/td&gt;&lt;td&gt; atan x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;^ &lt;/td&gt;&lt;td&gt;x&lt;sup&gt;y&lt;/sup&gt;&lt;/td&gt;&lt;td&gt; x в степени y &lt;/td&gt; &lt;tr&gt;&lt;td&gt;log &lt;/td&gt;&lt;td&gt;log&lt;sub&gt;x&lt;/sub&gt;y&lt;/td&gt;&lt;td&gt; логарифм y по основанию x&lt;/td&gt; &lt;tr&gt;&lt;td&gt;lg &lt;/td&gt;&lt;td&gt;log&lt;sub&gt;10&lt;/sub&gt;x&lt;/td&gt;&lt;td&gt; логарифм x по основанию 10&lt;/td&gt; &lt;tr&gt;&lt;td&gt;ln &lt;/td&gt;&lt;td&gt;log&lt;sub&gt;e&lt;/sub&gt;x&lt;/td&gt;&lt;td&gt; логарифм x по основанию e&lt;/td&gt; &lt;tr&gt;&lt;td&gt;exp &lt;/td&gt;&lt;td&gt;e&lt;sup&gt;x&lt;/sup&gt;&lt;/td&gt;&lt;td&gt; e в степени x &lt;/td&gt; &lt;tr&gt;&lt;td&gt;rt &lt;/td&gt;&lt;td&gt;x&lt;sup&gt;1/y&lt;/sup&gt;&lt;/td&gt;&lt;td&gt; корень степени y из x&lt;/td&gt;&lt;/table&gt;%1&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;KorvaneCalc is a calculator that stores all intermediate values with option to use them in farther calculations.
+ &lt;br&gt; %1&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;KorvaneCalc — калькулятор, который сохраняет все промежуточные значения, чтобы их можно было использовать в дальнейших вычислениях.
+ &lt;br&gt; %1&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Takes the number back</source>
+        <translation>Возвращает число</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Row</source>
+        <translation>Копировать с&amp;троку</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Tape</source>
+        <translation>Копировать &amp;ленту</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Вст&amp;авить</translation>
+    </message>
+    <message>
+        <source>&amp;Save Tape As…</source>
+        <translation>&amp;Сохранить ленту как…</translation>
+    </message>
+    <message>
+        <source>Save Tape As</source>
+        <translation>Сохранить ленту как</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Файлы CSV (*.csv);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved to %1.</source>
+        <translation>Не удалось сохранить ленту в %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <extracomment>Not shown: &quot;RTL&quot; in a right-to-left language, &quot;LTR&quot; in every other. Qt reads it to lay the menus and boxes out from right to left.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+</TS>
