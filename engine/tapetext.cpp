@@ -162,22 +162,42 @@ QByteArray tapeCsv(const QVector<TapeRow> &rows)
     return out.toUtf8();
 }
 
-CalcNumber pastedNumber(const QString &text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty() || t.size() > MaxPastedLength)
-        return CalcNumber();
-    if (t.compare(QLatin1String("inf"), Qt::CaseInsensitive) == 0)
-        return CalcNumber(std::numeric_limits<double>::infinity());
-    if (t.compare(QLatin1String("-inf"), Qt::CaseInsensitive) == 0)
-        return CalcNumber(-std::numeric_limits<double>::infinity());
-    if (t.compare(QLatin1String("nan"), Qt::CaseInsensitive) == 0)
-        return CalcNumber(std::numeric_limits<double>::quiet_NaN());
+namespace {
 
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// A locale's separator or digit as one character (Qt 6 gives strings), or
+// a null character where it takes more.
+QChar single(const QString &text)
+{
+    return text.size() == 1 ? text.at(0) : QChar();
+}
+
+bool isSpaceSeparator(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F);
+}
+
+// The minus sign U+2212 as "-", and without the invisible direction marks
+// that right-to-left locales write around a sign.
+QString withPlainSigns(QString t)
+{
+    t.remove(QChar(0x200E)).remove(QChar(0x200F)).remove(QChar(0x061C));
+    t.replace(QChar(0x2212), QLatin1Char('-'));
+    return t;
+}
+
+// The text in the entry's own form, made an entry: "E" for "e", no "+" in
+// the exponent; empty where it is not in that form.
+QString fromEntryForm(const QString &t)
+{
     static const QRegularExpression number(QRegularExpression::anchoredPattern(
         QStringLiteral("-?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?")));
     if (!number.match(t).hasMatch())
-        return CalcNumber();
+        return QString();
     QString entry = t;
     const int e = entry.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
     if (e >= 0) {
@@ -185,5 +205,114 @@ CalcNumber pastedNumber(const QString &text)
         if (entry.at(e + 1) == QLatin1Char('+'))
             entry.remove(e + 1, 1);
     }
-    return CalcNumber(entry);
+    return entry;
+}
+
+// The locale's own digits as ASCII ones; empty where the text mixes the two.
+QString withAsciiDigits(const QString &t, const QLocale &locale)
+{
+    const QChar zero = single(QString(locale.zeroDigit()));
+    if (zero.isNull() || zero == QLatin1Char('0'))
+        return t;
+    QString out = t;
+    bool ascii = false;
+    bool own = false;
+    for (QChar &c : out) {
+        if (c.unicode() >= zero.unicode() && c.unicode() <= zero.unicode() + 9) {
+            c = QChar(u'0' + (c.unicode() - zero.unicode()));
+            own = true;
+        } else if (isAsciiDigit(c)) {
+            ascii = true;
+        }
+    }
+    return ascii && own ? QString() : out;
+}
+
+// The text in the locale's number form, made an entry: the group
+// separators dropped, the decimal separator a point, "E" for the exponent.
+// The integer part is plain digits, or grouped: a first group of one to
+// three digits that is not a lone 0 or led by one, then groups of three.
+// Empty where it is not in that form.
+QString fromLocaleForm(const QString &t, const QLocale &locale)
+{
+    const QChar point = single(QString(locale.decimalPoint()));
+    const QChar group = single(QString(locale.groupSeparator()));
+    const bool spaceGroups = isSpaceSeparator(group);
+    const auto isGroup = [&](QChar c) { return c == group || (spaceGroups && isSpaceSeparator(c)); };
+
+    QString out;
+    const int n = t.size();
+    int i = 0;
+    if (i < n && t.at(i) == QLatin1Char('-'))
+        out += t.at(i++);
+    int intDigits = 0;
+    int inGroup = 0;
+    int groups = 0;
+    while (i < n) {
+        const QChar c = t.at(i);
+        if (isAsciiDigit(c)) {
+            out += c;
+            ++intDigits;
+            ++inGroup;
+        } else if (intDigits > 0 && !group.isNull() && isGroup(c)) {
+            const bool ledByZero = out.at(out.size() - inGroup) == QLatin1Char('0');
+            if (groups == 0 ? inGroup > 3 || ledByZero : inGroup != 3)
+                return QString();
+            ++groups;
+            inGroup = 0;
+        } else {
+            break;
+        }
+        ++i;
+    }
+    if (groups > 0 && inGroup != 3)
+        return QString();
+    int fractionDigits = 0;
+    if (i < n && !point.isNull() && t.at(i) == point) {
+        out += QLatin1Char('.');
+        for (++i; i < n && isAsciiDigit(t.at(i)); ++i, ++fractionDigits)
+            out += t.at(i);
+    }
+    if (intDigits + fractionDigits == 0)
+        return QString();
+    if (i < n && (t.at(i) == QLatin1Char('e') || t.at(i) == QLatin1Char('E'))) {
+        out += QLatin1Char('E');
+        ++i;
+        if (i < n && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-'))) {
+            if (t.at(i) == QLatin1Char('-'))
+                out += QLatin1Char('-');
+            ++i;
+        }
+        int exponentDigits = 0;
+        for (; i < n && isAsciiDigit(t.at(i)); ++i, ++exponentDigits)
+            out += t.at(i);
+        if (exponentDigits == 0)
+            return QString();
+    }
+    return i == n ? out : QString();
+}
+
+} // namespace
+
+CalcNumber pastedNumber(const QString &text, const QLocale &locale)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || trimmed.size() > MaxPastedLength)
+        return CalcNumber();
+    const QString t = withPlainSigns(trimmed);
+    if (t.compare(QLatin1String("inf"), Qt::CaseInsensitive) == 0)
+        return CalcNumber(std::numeric_limits<double>::infinity());
+    if (t.compare(QLatin1String("-inf"), Qt::CaseInsensitive) == 0)
+        return CalcNumber(-std::numeric_limits<double>::infinity());
+    if (t.compare(QLatin1String("nan"), Qt::CaseInsensitive) == 0)
+        return CalcNumber(std::numeric_limits<double>::quiet_NaN());
+
+    const QString own = fromEntryForm(t);
+    const QString ascii = withAsciiDigits(t, locale);
+    const QString local = ascii.isEmpty() ? QString() : fromLocaleForm(ascii, locale);
+    if (own.isEmpty() && local.isEmpty())
+        return CalcNumber();
+    if (!own.isEmpty() && !local.isEmpty() && own != local)
+        return CalcNumber(); // two readings, two numbers
+    return CalcNumber(own.isEmpty() ? local : own);
 }

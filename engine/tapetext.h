@@ -11,6 +11,7 @@
 #include "calcnumber.h"
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 #include <QVector>
 
@@ -55,6 +56,14 @@ QByteArray tapeCsv(const QVector<TapeRow> &rows);
 // "nan" in any case. The entry gets a capital "E" and no "+" ("1e+5"
 // becomes "1E5"), so typing and the sign key go on working on it; the
 // non-finite values, which no typing gives, become computed numbers.
-CalcNumber pastedNumber(const QString &text);
+//
+// Also taken: the minus sign U+2212 for "-", and the number forms of
+// locale, whose user pastes what other programs show them: its decimal
+// separator, its digits grouped in threes by its group separator (any
+// space for a space) and its own digits, as "1.234,5" in German or
+// "1,000.5" in English, which become the entry "1234.5" and "1000.5". A
+// text that reads as two different numbers, one in the entry's form and
+// one in the locale's, is refused: "1.234" in German could be either.
+CalcNumber pastedNumber(const QString &text, const QLocale &locale = QLocale());
 
 #endif // TAPETEXT_H

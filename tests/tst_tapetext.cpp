@@ -23,6 +23,10 @@ bool sameBits(double a, double b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+// The entry's own forms read the same whatever the user's locale: these
+// decimal separators, groupings and digits differ from the entry's.
+const char *const everyLocale[] = {"C", "en_US", "de_DE", "fr_FR", "ru_RU", "zh_CN", "he_IL", "ar_EG"};
+
 } // namespace
 
 Q_DECLARE_METATYPE(TapeRow)
@@ -42,6 +46,8 @@ private slots:
     void pastedNonFinite();
     void refused_data();
     void refused();
+    void pastedInLocale_data();
+    void pastedInLocale();
     void copiedTextPastesBackAsTheSameDouble();
     void rowText_data();
     void rowText();
@@ -175,6 +181,9 @@ void TestTapeText::pasted_data()
     // The length limit counts what is left once the white space is trimmed.
     QTest::newRow("a megabyte of white space and a digit") << QString(1 << 20, QLatin1Char(' ')) + QStringLiteral("5")
                                                            << "5" << "-5";
+    // As web pages write a negative number.
+    QTest::newRow("Unicode minus") << QStringLiteral("\u22125") << "-5" << "5";
+    QTest::newRow("Unicode minus in the exponent") << QStringLiteral("1E\u22125") << "1E-5" << "1E5";
 }
 
 void TestTapeText::pasted()
@@ -182,7 +191,11 @@ void TestTapeText::pasted()
     QFETCH(QString, clipboard);
     QFETCH(QString, entry);
     QFETCH(QString, negated);
-    const CalcNumber n = pastedNumber(clipboard);
+    for (const char *name : everyLocale) {
+        const CalcNumber inLocale = pastedNumber(clipboard, QLocale(QLatin1String(name)));
+        QVERIFY2(inLocale.kind == CalcNumber::Text && inLocale.text == entry, name);
+    }
+    const CalcNumber n = pastedNumber(clipboard, QLocale::c());
     QCOMPARE(n.kind, int(CalcNumber::Text));
     QCOMPARE(n.text, entry);
     // The sign key and digits keep working on it as on a typed entry.
@@ -244,7 +257,7 @@ void TestTapeText::refused_data()
     QTest::newRow("hexadecimal") << "0x1A";
     QTest::newRow("other digits") << QStringLiteral("\u0661\u0662");
     QTest::newRow("full-width digit") << QStringLiteral("\uFF11");
-    QTest::newRow("Unicode minus") << QStringLiteral("\u22125");
+    QTest::newRow("a Unicode minus at the end") << QStringLiteral("5\u2212");
     QTest::newRow("infinity sign") << QStringLiteral("\u221E");
     QTest::newRow("infinity spelled out") << "infinity";
     QTest::newRow("inf with digits") << "inf5";
@@ -260,7 +273,81 @@ void TestTapeText::refused_data()
 void TestTapeText::refused()
 {
     QFETCH(QString, clipboard);
-    QCOMPARE(pastedNumber(clipboard).kind, int(CalcNumber::Empty));
+    QCOMPARE(pastedNumber(clipboard, QLocale::c()).kind, int(CalcNumber::Empty));
+    QCOMPARE(pastedNumber(clipboard, QLocale(QStringLiteral("en_US"))).kind, int(CalcNumber::Empty));
+}
+
+void TestTapeText::pastedInLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("clipboard");
+    // Empty where the paste is refused.
+    QTest::addColumn<QString>("entry");
+
+    const QString nbsp = QStringLiteral("\u00A0");
+    const QString narrowNbsp = QStringLiteral("\u202F");
+    QTest::newRow("German: decimal comma") << "de_DE" << "1,5" << "1.5";
+    QTest::newRow("German: grouped, decimal comma") << "de_DE" << "1.234,5" << "1234.5";
+    QTest::newRow("German: grouped millions") << "de_DE" << "12.345.678" << "12345678";
+    QTest::newRow("German: Unicode minus, spaces around") << "de_DE" << QStringLiteral("  \u22121,5 \n") << "-1.5";
+    QTest::newRow("German: exponent") << "de_DE" << "1,5e-3" << "1.5E-3";
+    QTest::newRow("German: leading comma") << "de_DE" << ",5" << ".5";
+    QTest::newRow("German: trailing comma") << "de_DE" << "5," << "5.";
+    QTest::newRow("German: a point that groups nothing") << "de_DE" << "1.5" << "1.5";
+    QTest::newRow("German: a point after a zero") << "de_DE" << "0.125" << "0.125";
+    QTest::newRow("German: 1.234 is 1234 or 1.234") << "de_DE" << "1.234" << "";
+    QTest::newRow("German: -12.345 likewise") << "de_DE" << "-12.345" << "";
+    QTest::newRow("German: the English form") << "de_DE" << "1,234.5" << "";
+    QTest::newRow("German: two commas") << "de_DE" << "1,2,3" << "";
+    QTest::newRow("German: a group of two") << "de_DE" << "1.23,5" << "";
+    QTest::newRow("German: a group of four") << "de_DE" << "1.2345,6" << "";
+    QTest::newRow("German: a first group of four") << "de_DE" << "1234.567,8" << "";
+    QTest::newRow("German: a group separator at the end") << "de_DE" << "1.234." << "";
+    QTest::newRow("German: a comma alone") << "de_DE" << "," << "";
+    QTest::newRow("German: a comma in the exponent") << "de_DE" << "1e1,5" << "";
+
+    QTest::newRow("English: grouped, decimal point") << "en_US" << "1,000.5" << "1000.5";
+    QTest::newRow("English: grouped millions") << "en_US" << "-1,234,567" << "-1234567";
+    QTest::newRow("English: 1,234 is one thousand and more") << "en_US" << "1,234" << "1234";
+    QTest::newRow("English: a decimal comma") << "en_US" << "1,5" << "";
+    QTest::newRow("English: the German form") << "en_US" << "1.234,5" << "";
+    QTest::newRow("English: a group of two") << "en_US" << "12,34" << "";
+    QTest::newRow("English: a group led by zero") << "en_US" << "0,123" << "";
+    QTest::newRow("English: a space groups nothing") << "en_US" << "1 000" << "";
+
+    QTest::newRow("French: narrow no-break space groups") << "fr_FR" << "1" + narrowNbsp + "234,5" << "1234.5";
+    QTest::newRow("French: no-break space groups") << "fr_FR" << "1" + nbsp + "234" + nbsp + "567" << "1234567";
+    QTest::newRow("French: space groups") << "fr_FR" << "1 234,25" << "1234.25";
+    QTest::newRow("French: two numbers") << "fr_FR" << "1 2" << "";
+    QTest::newRow("French: two spaces") << "fr_FR" << "1  234" << "";
+
+    QTest::newRow("Russian: no-break space groups") << "ru_RU" << "12" + nbsp + "345,6" << "12345.6";
+    QTest::newRow("Russian: 1.234 is the entry's own") << "ru_RU" << "1.234" << "1.234";
+
+    QTest::newRow("Swiss German: apostrophe groups") << "de_CH" << QStringLiteral("1\u2019234.5") << "1234.5";
+
+    QTest::newRow("Hebrew: grouped") << "he_IL" << "1,234.5" << "1234.5";
+    QTest::newRow("Hebrew: with a direction mark") << "he_IL" << QStringLiteral("\u200E-5") << "-5";
+
+    QTest::newRow("Arabic: its own digits") << "ar_EG" << QStringLiteral("\u0661\u0662\u066B\u0665") << "12.5";
+    QTest::newRow("Arabic: its own digits, grouped")
+        << "ar_EG" << QStringLiteral("\u061C-\u0661\u066C\u0662\u0663\u0664") << "-1234";
+    QTest::newRow("Arabic: ASCII digits") << "ar_EG" << "12.5" << "12.5";
+    QTest::newRow("Arabic: both kinds of digits") << "ar_EG" << QStringLiteral("1\u0662") << "";
+}
+
+void TestTapeText::pastedInLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, entry);
+    const CalcNumber n = pastedNumber(clipboard, QLocale(locale));
+    if (entry.isEmpty()) {
+        QCOMPARE(n.kind, int(CalcNumber::Empty));
+        return;
+    }
+    QCOMPARE(n.kind, int(CalcNumber::Text));
+    QCOMPARE(n.text, entry);
 }
 
 void TestTapeText::copiedTextPastesBackAsTheSameDouble()
@@ -269,13 +356,13 @@ void TestTapeText::copiedTextPastesBackAsTheSameDouble()
                              std::numeric_limits<double>::max(), -1e300, 6.02214076e23, 1e21, 100000.0,
                              0.0001, std::ldexp(1.0, 60), -0.0, 0.0, inf, -inf};
     for (double v : values) {
-        CalcNumber n = pastedNumber(fullPrecisionText(v));
+        CalcNumber n = pastedNumber(fullPrecisionText(v), QLocale::c());
         QVERIFY2(n.kind != CalcNumber::Empty, qPrintable(fullPrecisionText(v)));
         n.makeDouble();
         QCOMPARE(n.kind, int(CalcNumber::Double));
         QVERIFY2(sameBits(n.value, v), qPrintable(fullPrecisionText(v)));
     }
-    QVERIFY(std::isnan(pastedNumber(fullPrecisionText(notANumber)).value));
+    QVERIFY(std::isnan(pastedNumber(fullPrecisionText(notANumber), QLocale::c()).value));
 }
 
 void TestTapeText::rowText_data()

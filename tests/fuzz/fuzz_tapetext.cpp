@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Korvane
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Bytes become a pasted text, a double and a CSV field: a pasted number is
-// one that entry could have typed and copies back as pasted, every double
-// copies to a text that pastes back as the same bits, and a CSV field reads
-// back as the text it was made from.
+// Bytes become a pasted text, a double and a CSV field: a pasted number, in
+// any of three locales, is one that entry could have typed and copies back
+// as pasted, every double copies to a text that pastes back as the same
+// bits, and a CSV field reads back as the text it was made from.
 #include "tapetext.h"
+
+#include <QLocale>
 
 #include <cmath>
 #include <cstdint>
@@ -42,13 +44,17 @@ void checkEntryForm(const QString &t)
         fail("an entry of that length", t);
 }
 
-void checkPasted(const QString &text)
+// Pasted under locale: the entry is one that typing gives and that pastes
+// back as itself; a text that converts as it stands converts to the same
+// number (a locale's grouped form, which does not, may read otherwise).
+void checkPasted(const QString &text, const QLocale &locale)
 {
-    const CalcNumber n = pastedNumber(text);
+    const CalcNumber n = pastedNumber(text, locale);
     if (n.kind == CalcNumber::Empty)
         return;
     if (n.kind == CalcNumber::Double) {
-        const QString t = text.trimmed().toLower();
+        QString t = text.trimmed().toLower();
+        t.remove(QChar(0x200E)).remove(QChar(0x200F)).remove(QChar(0x061C)).replace(QChar(0x2212), QLatin1Char('-'));
         if (!(std::isnan(n.value) ? t == QLatin1String("nan")
                                   : t == (n.value > 0 ? QLatin1String("inf") : QLatin1String("-inf"))))
             fail("a computed number from a text that is not inf or nan", text);
@@ -57,14 +63,13 @@ void checkPasted(const QString &text)
     checkEntryForm(n.text);
     if (fullPrecisionText(n) != n.text)
         fail("a pasted entry copies differently", text);
-    if (pastedNumber(n.text).text != n.text)
+    if (pastedNumber(n.text, QLocale::c()).text != n.text)
         fail("a pasted entry pastes differently a second time", text);
-    // It converts as the original text does, sign and E aside.
     CalcNumber converted = n;
     converted.makeDouble();
     bool ok = false;
     const double direct = text.trimmed().toDouble(&ok);
-    if (ok != (converted.kind == CalcNumber::Double) || (ok && std::memcmp(&direct, &converted.value, sizeof direct)))
+    if (ok && (converted.kind != CalcNumber::Double || std::memcmp(&direct, &converted.value, sizeof direct)))
         fail("a pasted entry converts to another number", text);
 }
 
@@ -100,8 +105,15 @@ QString readCsvField(const QString &field)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString utf8 = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
-    checkPasted(utf8);
-    checkPasted(QString::fromLatin1(reinterpret_cast<const char *>(data), int(size)));
+    const QString latin1 = QString::fromLatin1(reinterpret_cast<const char *>(data), int(size));
+    // The entry's point and grouping comma; a decimal comma, grouping
+    // points; other digits and separators.
+    static const QLocale locales[] = {QLocale::c(), QLocale(QLocale::German, QLocale::Germany),
+                                      QLocale(QLocale::Arabic, QLocale::Egypt)};
+    for (const QLocale &locale : locales) {
+        checkPasted(utf8, locale);
+        checkPasted(latin1, locale);
+    }
 
     for (size_t i = 0; i + sizeof(double) <= size; i += sizeof(double)) {
         double v;
