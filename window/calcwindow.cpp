@@ -5,6 +5,7 @@
 
 #include "accessiblenames.h"
 #include "calcwindowform.h"
+#include "decimalkeys.h"
 #include "displaykeyfilter.h"
 #include "keyboardlayer.h"
 #include "readabledisplay.h"
@@ -66,6 +67,7 @@ CalcWindow::CalcWindow(QWidget *parent)
     auto *keyboard = new KeyboardLayer(this, keys, viewMenu, tape);
     connect(keyboard, &KeyboardLayer::backspacePressed, this, &CalcWindow::backspace);
     connect(keyboard, &KeyboardLayer::takeBack, this, &CalcWindow::tblItemClicked);
+    new DecimalKeys(this, keyboard, keys);
 
     // For screen readers: names, an honest focus on the history, results spoken.
     new AccessibleNames(this, keys, ui->lineEdit, tape);

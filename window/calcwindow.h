@@ -28,10 +28,10 @@
 // The capabilities beside the window are handed what they need: the Tape,
 // the keys (CalcKeys), the View menu, the tape's context menu (TapeMenu); the
 // window connects their requests to its own slots. TapeClipboard copies and
-// pastes, KeyboardLayer adds the keys beyond the keypad's shortcuts,
-// AccessibleNames and ResultAnnouncer speak to screen readers,
-// DisplayKeyFilter, ReadableDisplay and ReadableHistory serve the display
-// and tired eyes.
+// pastes, KeyboardLayer adds the keys beyond the keypad's shortcuts and
+// DecimalKeys the user's decimal separator to them, AccessibleNames and
+// ResultAnnouncer speak to screen readers, DisplayKeyFilter,
+// ReadableDisplay and ReadableHistory serve the display and tired eyes.
 //
 // Keys emit typed signals (NumButton: clicked(int), BinOpButton:
 // clicked(BinOp)) into the private slots below; the history cells are

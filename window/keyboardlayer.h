@@ -33,6 +33,10 @@ public:
     // The keys are the window's, the View menu its menu bar's.
     KeyboardLayer(QMainWindow *window, const CalcKeys &keys, QMenu *viewMenu, Tape *tape);
 
+    // Presses key as its own shortcut does, while it is shown: for the
+    // capabilities that give a key more keys of the keyboard.
+    void pressKey(QAbstractButton *key) { pressIfShown(key); }
+
 signals:
     // Backspace: the last typed character of the entry to be erased.
     void backspacePressed();

@@ -40,7 +40,8 @@ start_xvfb() {
 # such as `env NAME=VALUE... PROGRAM`, so that the variables reach the
 # program alone), tracks it, waits until its main window is mapped, at most
 # SECONDS if given, and gives that window the focus. Sets calc_pid and
-# calc_window.
+# calc_window. The window is found by its title, calc_title (a pattern; the
+# English one unless set).
 start_calc() {
   local within=()
   if [ "$1" = --within ]; then
@@ -51,7 +52,7 @@ start_calc() {
   calc_pid=$!
   track "$calc_pid"
   calc_window=$("${within[@]}" xdotool search --sync --onlyvisible --pid "$calc_pid" \
-                --name '^Korvane Calculator$' | head -n 1) || true
+                --name "${calc_title:-^Korvane Calculator\$}" | head -n 1) || true
   if [ -z "$calc_window" ]; then
     echo "the window did not show" >&2
     return 1
