@@ -8,6 +8,7 @@
 #include "decimalkeys.h"
 #include "displaykeyfilter.h"
 #include "keyboardlayer.h"
+#include "lefttorightcalculator.h"
 #include "readabledisplay.h"
 #include "readablehistory.h"
 #include "resultannouncer.h"
@@ -33,11 +34,6 @@ CalcWindow::CalcWindow(QWidget *parent)
 
     ui->setupUi(this);
     ui->pushButton->setVisible(false);
-    // In a right-to-left language the menu and the boxes run right to left,
-    // while the calculator itself stays as calculators are there: the
-    // digits 7 8 9 from left to right, the tape reading value, operation,
-    // operand, as the arithmetic is written.
-    ui->centralwidget->setLayoutDirection(Qt::LeftToRight);
     tape = new Tape(ui->tableWidget);
 
     addDigitKeys();
@@ -61,6 +57,7 @@ CalcWindow::CalcWindow(QWidget *parent)
 
     // The capabilities beside the window, each handed what it works on.
     auto *tapeMenu = new TapeMenu(ui->tableWidget);
+    new LeftToRightCalculator(this, ui->centralwidget, tapeMenu->menu());
     auto *clipboard = new TapeClipboard(this, tape, tapeMenu, [this] { return displayedNumber(); });
     connect(clipboard, &TapeClipboard::numberPasted, this, &CalcWindow::enterNumber);
     keepTape(tapeMenu);

@@ -31,7 +31,9 @@
 // pastes, KeyboardLayer adds the keys beyond the keypad's shortcuts and
 // DecimalKeys the user's decimal separator to them, AccessibleNames and
 // ResultAnnouncer speak to screen readers, DisplayKeyFilter,
-// ReadableDisplay and ReadableHistory serve the display and tired eyes.
+// ReadableDisplay and ReadableHistory serve the display and tired eyes, and
+// LeftToRightCalculator keeps the calculator left to right in a
+// right-to-left language.
 //
 // Keys emit typed signals (NumButton: clicked(int), BinOpButton:
 // clicked(BinOp)) into the private slots below; the history cells are
