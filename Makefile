@@ -14,7 +14,7 @@ FUZZ_SECONDS ?= 20
 CTEST         = ctest --output-on-failure -j $(JOBS)
 
 .PHONY: all deps deps-test deps-bench deps-deb build run test test-plain test-asan test-fuzz test-qt6 fuzz \
-  bench deb screenshots screenshots-qt6 motif-geometry install clean
+  bench deb screenshots screenshots-qt6 motif-geometry translations install clean
 
 all: build
 

@@ -21,12 +21,15 @@ QString qtFolder()
 #endif
 }
 
-//: Not shown: "RTL" in a right-to-left language, "LTR" in every other.
-//: Qt reads it to lay the menus and boxes out from right to left.
-const struct {
+struct SourceText
+{
     const char *source;
     const char *comment;
-} LayoutDirection = QT_TRANSLATE_NOOP3(
+};
+
+//: Not shown: "RTL" in a right-to-left language, "LTR" in every other.
+//: Qt reads it to lay the menus and boxes out from right to left.
+const SourceText LayoutDirection = QT_TRANSLATE_NOOP3(
     "QGuiApplication", "QT_LAYOUT_DIRECTION",
     "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left "
     "languages (such as Hebrew and Arabic) to get proper widget layout.");

@@ -66,6 +66,9 @@ for peer in ("speedcrunch", "galculator"):
         targets.append((f"time below {peer}", median_ratio("KorvaneCalc", peer, 0) < 1.0))
 if "galculator" in runs:
     targets.append(("RSS within 1.1 × galculator", median_ratio("KorvaneCalc", "galculator", 1) <= 1.1))
+if ours and "KorvaneCalc-de" in runs:
+    targets.append(("time in German within 1.05 × English",
+                    median_ratio("KorvaneCalc-de", "KorvaneCalc", 0) <= 1.05))
 
 bench = json.load(open(clicks_file))["benchmarks"]
 
