@@ -38,6 +38,7 @@ typed() {
 }
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+has_clipboard() { test -n "$(clipboard)"; }
 
 # copied NAME KEYS...: as typed, with Ctrl+C after KEYS; shown is then the
 # clipboard's text.
@@ -47,7 +48,7 @@ copied() {
   rm -rf "$config"
   start_calc env "${locale_env[@]}" XDG_CONFIG_HOME="$config" "$program"
   xdotool key "$@" ctrl+c
-  poll 10 test -n "$(clipboard)" || true
+  poll 10 has_clipboard || true
   shown=$(clipboard)
   xdotool key ctrl+q
   local rc=0
