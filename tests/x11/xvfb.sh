@@ -34,6 +34,9 @@ start_xvfb() {
     return 1
   fi
   export DISPLAY=":$number"
+  # On a Wayland desktop Qt would open the program there, not on this server.
+  unset WAYLAND_DISPLAY WAYLAND_SOCKET
+  export QT_QPA_PLATFORM=xcb
 }
 
 # start_calc [--within SECONDS] COMMAND...: starts the program (COMMAND,
