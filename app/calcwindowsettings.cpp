@@ -2,16 +2,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the window keeps between runs: the view mode, restored at start, the
-// current number, written at every orderly end and never read back, and,
-// when the user asks for it, the tape.
+// current number, written at every orderly end and never read back, the
+// window's place and size, and, when the user asks for it, the tape.
 #include "calcwindow.h"
 
+#include "calcwindowform.h"
+#include "screenfit.h"
 #include "tapestore.h"
 
+#include <QRect>
 #include <QSettings>
+#include <QTableWidget>
 #include <QVariant>
 
 #include <limits>
+
+namespace {
+
+// A key of its own beside "mode" and "val": the frame's top-left corner and
+// the size inside it, in device-independent pixels.
+const QString GeometryKey = QStringLiteral("geometry");
+
+} // namespace
 
 void CalcWindow::restoreMode(QSettings &settings)
 {
@@ -23,11 +35,19 @@ void CalcWindow::restoreMode(QSettings &settings)
         setMode(int(stored));
 }
 
+void CalcWindow::restorePlace(QSettings &settings)
+{
+    screenFit = new ScreenFit(this, ui->tableWidget);
+    // Anything but a rectangle reads as none.
+    screenFit->restore(settings.value(GeometryKey).toRect());
+}
+
 void CalcWindow::saveSettings(QSettings &settings)
 {
     curNumber.makeDouble();
     settings.setValue(QStringLiteral("val"), QVariant(curNumber.value));
     settings.setValue(QStringLiteral("mode"), QVariant(mode));
+    settings.setValue(GeometryKey, QVariant(screenFit->savedGeometry()));
 }
 
 void CalcWindow::keepTape(TapeMenu *tapeMenu)

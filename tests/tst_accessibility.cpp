@@ -433,6 +433,7 @@ void TestAccessibility::readableText()
         CalcWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
+        TestSupport::atNaturalSize(&window);
         if (scientific)
             TestSupport::menuAction(&window, QStringLiteral("&Scientific"))->trigger();
         // The window keeps its size with the larger display font (in the

@@ -72,6 +72,8 @@ void describe(QWidget *top, QWidget *widget, const QString &indent, QStringList 
 
 QStringList describeWindow(QWidget *window)
 {
+    // As the user sees it once the window has laid out its latest change.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QStringList lines{QStringLiteral("window ") + figure(QRect(QPoint(0, 0), window->size()))};
     describe(window, window, QStringLiteral("  "), lines);
     auto *table = window->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
@@ -103,6 +105,8 @@ std::unique_ptr<CalcWindow> shownWindow()
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get()))
         return nullptr;
+    // The figures were recorded at the natural size.
+    TestSupport::atNaturalSize(window.get());
     return window;
 }
 
@@ -157,6 +161,8 @@ void TestMotifLook::geometry()
         lines = describeWindow(window.get());
     } else if (view == QLatin1String("scientific view")) {
         TestSupport::menuAction(window.get(), QStringLiteral("&Scientific"))->trigger();
+        // Laid out in the new view before the next click, as for a user.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         TestSupport::clickKeys(window.get(), QStringLiteral("1 2 . 5 * 4 + 7 = 2 ^ 1 0 = rt 3 = sin 1 / 3 = * 3 ="));
         lines = describeWindow(window.get());
     } else if (view == QLatin1String("View menu")) {

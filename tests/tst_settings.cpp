@@ -20,7 +20,7 @@ public:
 
 private slots:
     void init() { TestSupport::clearSettings(); }
-    void firstStartWritesBothKeys();
+    void firstStartWritesItsKeys();
     void scientificViewComesBack();
     void currentNumberIsSaved_data();
     void currentNumberIsSaved();
@@ -44,16 +44,21 @@ std::unique_ptr<CalcWindow> TestSettings::start()
     return window;
 }
 
-void TestSettings::firstStartWritesBothKeys()
+void TestSettings::firstStartWritesItsKeys()
 {
     QVERIFY(QSettings().allKeys().isEmpty());
     auto window = start();
     QVERIFY(shown(*window, "frameS"));
     QVERIFY(!shown(*window, "frame"));
+    const QRect place(window->pos(), window->size());
     window.reset();
-    QCOMPARE(QSettings().allKeys().size(), 2);
+    QStringList keys = QSettings().allKeys();
+    keys.sort();
+    QCOMPARE(keys, QStringList({QStringLiteral("geometry"), QStringLiteral("mode"), QStringLiteral("val")}));
     QCOMPARE(stored("mode").toInt(), 1);
     QCOMPARE(stored("val").toDouble(), 0.0);
+    // A key of its own, a rectangle: where the window stood and its size.
+    QCOMPARE(stored("geometry").toRect(), place);
 }
 
 void TestSettings::scientificViewComesBack()

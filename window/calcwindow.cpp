@@ -73,6 +73,8 @@ CalcWindow::CalcWindow(QWidget *parent)
     // For tired eyes: the display line in full contrast and large, the history readable.
     new ReadableDisplay(ui->lineEdit);
     new ReadableHistory(ui->tableWidget);
+    // Where the window was last time, kept on the screen.
+    restorePlace(settings);
 }
 
 CalcWindow::~CalcWindow()

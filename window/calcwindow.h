@@ -22,8 +22,9 @@
 //   engine/calcwindowslots.cpp   number entry and evaluation, writing the history
 //                                through Tape (engine/tape.h); backspace(), the
 //                                entry that a paste gives, and a kept tape resumed
-//   app/calcwindowsettings.cpp   view mode restored at start, values saved at the
-//                                end, and the tape kept between runs (TapeStore)
+//   app/calcwindowsettings.cpp   view mode and the window's place restored at
+//                                start, values saved at the end, and the tape
+//                                kept between runs (TapeStore)
 //
 // The capabilities beside the window are handed what they need: the Tape,
 // the keys (CalcKeys), the View menu, the tape's context menu (TapeMenu); the
@@ -31,9 +32,9 @@
 // pastes, KeyboardLayer adds the keys beyond the keypad's shortcuts and
 // DecimalKeys the user's decimal separator to them, AccessibleNames and
 // ResultAnnouncer speak to screen readers, DisplayKeyFilter,
-// ReadableDisplay and ReadableHistory serve the display and tired eyes, and
+// ReadableDisplay and ReadableHistory serve the display and tired eyes,
 // LeftToRightCalculator keeps the calculator left to right in a
-// right-to-left language.
+// right-to-left language, and ScreenFit keeps the window on the screen.
 //
 // Keys emit typed signals (NumButton: clicked(int), BinOpButton:
 // clicked(BinOp)) into the private slots below; the history cells are
@@ -50,6 +51,7 @@ class QMenu;
 class QPushButton;
 class QSettings;
 class QTableWidgetItem;
+class ScreenFit;
 class Tape;
 class TapeMenu;
 class TapeStore;
@@ -103,6 +105,7 @@ private:
     void addEqualsKey();
     void addStandardKeys();
     void restoreMode(QSettings &settings);
+    void restorePlace(QSettings &settings);
     QMenu *buildMenu();
     void addHelpKey();
     void keepTape(TapeMenu *tapeMenu);
@@ -125,6 +128,7 @@ private:
     CalcKeys keys;
     QMenu *viewMenu = nullptr;
     TapeStore *keptTape = nullptr;
+    ScreenFit *screenFit = nullptr;
 
     // Read-only access for the invariant checks of the tests and fuzzers.
     friend struct CalcWindowProbe;

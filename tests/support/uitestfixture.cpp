@@ -5,6 +5,7 @@
 
 #include "calcwindow.h"
 #include "historyitems.h"
+#include "whenplaced.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -92,6 +93,16 @@ void clearSettings()
     QSettings settings;
     settings.clear();
     settings.sync();
+}
+
+void atNaturalSize(QWidget *window)
+{
+    // After the window's own fit to the placed window, which waits for the
+    // same moment and was waiting first.
+    bool placed = false;
+    WhenPlaced::run(window, window, [&placed] { placed = true; });
+    QTRY_VERIFY(placed);
+    window->resize(328, 640);
 }
 
 QAbstractButton *visibleKey(QWidget *window, const QString &caption)

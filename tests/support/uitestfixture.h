@@ -32,6 +32,12 @@ void initUiTestMain();
 // Removes every stored key, so that each test starts as on a first run.
 void clearSettings();
 
+// Gives a shown window its natural size, 328 x 640, once it has been fitted
+// to its screen: Qt 5's offscreen screen is only 600 pixels high, and the
+// window opens fitted to it. For the tests of how the window looks at the
+// size it has on a larger screen.
+void atNaturalSize(QWidget *window);
+
 // The one visible key with that caption in the window; fails the test if
 // there is none or more than one.
 QAbstractButton *visibleKey(QWidget *window, const QString &caption);
