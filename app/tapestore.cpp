@@ -8,6 +8,7 @@
 #include "tape.h"
 #include "tapemenu.h"
 #include "tapewriter.h"
+#include "whenplaced.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -259,10 +260,11 @@ void TapeStore::setAside(const QString &reason)
 
 bool TapeStore::eventFilter(QObject *watched, QEvent *event)
 {
-    // Told once the window is up, not before it shows.
+    // Told once the window is up, and over it: not before the window
+    // manager has placed it.
     if (watched == window && event->type() == QEvent::Show && !unreadable.isEmpty()) {
         window->removeEventFilter(this);
-        QTimer::singleShot(0, this, &TapeStore::tellUnreadable);
+        WhenPlaced::run(window, this, [this] { tellUnreadable(); });
     }
     return QObject::eventFilter(watched, event);
 }
