@@ -45,11 +45,18 @@ private slots:
     void tabLeavesTheTable();
     void keysActWhereverTheFocusIs_data();
     void keysActWhereverTheFocusIs();
+    void spaceAfterAClickPressesNothing();
+    void tabReachesEveryKeyAndSpacePressesIt();
+    void historyKeys_data();
+    void historyKeys();
+    void pagesThroughALongHistory();
+    void typedLetterMovesNoHighlight();
 
 private:
     void start();
     QString caption() const { return clearAll->text(); }
     QString currentCell() const;
+    QString highlighted() const;
 
     std::unique_ptr<CalcWindow> window;
     QTableWidget *table = nullptr;
@@ -82,6 +89,17 @@ QString TestKeyboard::currentCell() const
     if (!item)
         return QString();
     return QStringLiteral("%1,%2%3").arg(item->row()).arg(item->column()).arg(item->isSelected() ? "" : " not selected");
+}
+
+// The cells drawn highlighted, "r,c" each.
+QString TestKeyboard::highlighted() const
+{
+    QStringList cells;
+    const auto items = table->selectedItems();
+    for (const QTableWidgetItem *item : items)
+        cells << QStringLiteral("%1,%2").arg(item->row()).arg(item->column());
+    cells.sort();
+    return cells.join(QLatin1Char(' '));
 }
 
 void TestKeyboard::keys_data()
@@ -489,6 +507,153 @@ void TestKeyboard::keysActWhereverTheFocusIs()
     pressKeys(window.get(), QStringLiteral("8 Escape 7"));
     QCOMPARE(displayText(window.get()), QStringLiteral("87"));
     QCOMPARE(QApplication::focusWidget(), focused);
+}
+
+void TestKeyboard::spaceAfterAClickPressesNothing()
+{
+    start();
+    QWidget *focused = QApplication::focusWidget();
+    // A click on CA, a sum, then Space: the key clicked is not pressed again.
+    TestSupport::clickKeys(window.get(), QStringLiteral("CA"));
+    QCOMPARE(QApplication::focusWidget(), focused);
+    pressKeys(window.get(), QStringLiteral("4 + 5 ="));
+    TestSupport::clickKeys(window.get(), QStringLiteral("+ 1"));
+    pressKeys(window.get(), QStringLiteral("Space Return"));
+    QCOMPARE(tableText(table), QStringLiteral("4, +, 5; 9, +, 1; 10"));
+    QCOMPARE(displayText(window.get()), QStringLiteral("10"));
+    QCOMPARE(QApplication::focusWidget(), focused);
+}
+
+void TestKeyboard::tabReachesEveryKeyAndSpacePressesIt()
+{
+    start();
+    QSet<QWidget *> reached;
+    QWidget *first = QApplication::focusWidget();
+    QVERIFY(first);
+    for (int i = 0; i < 100; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == first)
+            break;
+        reached << QApplication::focusWidget();
+    }
+    QCOMPARE(QApplication::focusWidget(), first);
+    const auto keys = window->findChildren<QAbstractButton *>();
+    for (QAbstractButton *key : keys) {
+        if (key->isVisible())
+            QVERIFY2(reached.contains(key), qPrintable(key->text()));
+    }
+
+    // Space presses the key that Tab brought the focus to, once.
+    QAbstractButton *seven = TestSupport::visibleKey(window.get(), QStringLiteral("7"));
+    QTest::keyClick(seven, Qt::Key_Tab, Qt::ShiftModifier); // from the key after it, as a user comes
+    seven->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(seven, Qt::Key_Space);
+    QCOMPARE(displayText(window.get()), QStringLiteral("7"));
+    QTest::keyClick(seven, Qt::Key_Space);
+    QCOMPARE(displayText(window.get()), QStringLiteral("77"));
+}
+
+void TestKeyboard::historyKeys_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("cell");
+
+    // The numbers of this tape in reading order: 2 3 5 4 20, the newest
+    // current: 2 + 3 = 5, 5 * 4 = 20.
+    QTest::newRow("Home: the oldest number") << "Home" << "2" << "0,0";
+    QTest::newRow("End: the newest") << "Home End" << "20" << "2,0";
+    QTest::newRow("Right after Home skips the operation") << "Home Right" << "3" << "0,2";
+    QTest::newRow("Right goes on to the next row") << "Home Right Right" << "5" << "1,0";
+    QTest::newRow("Left after End skips the operation") << "End Left" << "4" << "1,2";
+    QTest::newRow("Left first: the newest") << "Left" << "20" << "2,0";
+    QTest::newRow("Left twice") << "Left Left" << "4" << "1,2";
+    QTest::newRow("Right first does nothing") << "Right" << "20" << "2,0";
+    QTest::newRow("Left stays at the oldest") << "Home Left Left" << "2" << "0,0";
+    QTest::newRow("Right stays at the newest") << "End Right" << "20" << "2,0";
+    QTest::newRow("Page Up on a short tape: the oldest") << "PgUp" << "2" << "0,0";
+    QTest::newRow("Page Down on a short tape: the newest") << "Home PgDown" << "20" << "2,0";
+    QTest::newRow("Page Down first does nothing") << "PgDown" << "20" << "2,0";
+    QTest::newRow("Up and Down go on from where Home went") << "Home Down Down" << "5" << "1,0";
+    QTest::newRow("Home after Up") << "Up Up Home" << "2" << "0,0";
+    QTest::newRow("with Shift, still numbers") << "Shift+Home Shift+Right Shift+End Shift+Left" << "4" << "1,2";
+    QTest::newRow("with Ctrl, still numbers") << "Ctrl+Home Ctrl+Right" << "3" << "0,2";
+    QTest::newRow("Space leaves the tape alone") << "Home Right Space" << "3" << "0,2";
+}
+
+void TestKeyboard::historyKeys()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, display);
+    QFETCH(QString, cell);
+
+    start();
+    // A tape with an operation the table could find by its first letter.
+    pressKeys(window.get(), QStringLiteral("2 + 3 Return * 4 Return"));
+    const QString rows = QStringLiteral("2, +, 3; 5, *, 4; 20");
+    QCOMPARE(tableText(table), rows);
+    table->setFocus();
+    pressKeys(window.get(), keys);
+    QCOMPARE(QApplication::focusWidget(), table);
+    QCOMPARE(tableText(table), rows);
+    QCOMPARE(displayText(window.get()), display);
+    // The one cell highlighted is the number taken back, as a click on it shows.
+    QCOMPARE(currentCell(), cell);
+    QCOMPARE(highlighted(), cell);
+    QVERIFY(table->viewport()->rect().contains(table->visualItemRect(table->currentItem())));
+}
+
+void TestKeyboard::pagesThroughALongHistory()
+{
+    start();
+    QString keys = QStringLiteral("1");
+    for (int i = 0; i < 40; ++i)
+        keys += QStringLiteral(" + 1");
+    pressKeys(window.get(), keys + QStringLiteral(" Return"));
+    QCOMPARE(table->rowCount(), 41);
+    table->setFocus();
+
+    // Each Page Up a page of rows further back, to a number in view, until
+    // the oldest.
+    int previous = table->rowCount();
+    int pages = 0;
+    while (displayText(window.get()) != QLatin1String("1") || currentCell() != QLatin1String("0,0")) {
+        QVERIFY2(++pages < 20, "Page Up did not reach the oldest number");
+        pressKeys(window.get(), QStringLiteral("PgUp"));
+        QTableWidgetItem *item = table->currentItem();
+        QVERIFY(item);
+        QVERIFY(item->row() < previous - 1 || item->row() == 0);
+        QCOMPARE(highlighted(), currentCell());
+        QCOMPARE(item->column() == 1, false);
+        QCOMPARE(displayText(window.get()), item->text());
+        QVERIFY(table->viewport()->rect().contains(table->visualItemRect(item)));
+        previous = item->row();
+    }
+    QVERIFY(pages > 1);
+    QVERIFY(pages < 40);
+    while (currentCell() != QLatin1String("40,0")) {
+        QVERIFY2(--pages > -20, "Page Down did not reach the newest number");
+        pressKeys(window.get(), QStringLiteral("PgDown"));
+        QCOMPARE(highlighted(), currentCell());
+        QCOMPARE(displayText(window.get()), table->currentItem()->text());
+    }
+    QCOMPARE(displayText(window.get()), QStringLiteral("41"));
+    pressKeys(window.get(), QStringLiteral("Return"));
+    QCOMPARE(table->item(41, 0)->text(), QStringLiteral("41"));
+}
+
+void TestKeyboard::typedLetterMovesNoHighlight()
+{
+    start();
+    pressKeys(window.get(), QStringLiteral("0 / 0 Return 5 Return"));
+    QCOMPARE(tableText(table), QStringLiteral("0, /, 0; NAN; 5"));
+    table->setFocus();
+    // In the standard view N presses no key: the table would go to the cell
+    // that starts with it, NAN, and leave 0 on the display.
+    pressKeys(window.get(), QStringLiteral("Home N"));
+    QCOMPARE(currentCell(), QStringLiteral("0,0"));
+    QCOMPARE(highlighted(), QStringLiteral("0,0"));
+    QCOMPARE(displayText(window.get()), QStringLiteral("0"));
 }
 
 QTEST_MAIN(TestKeyboard)

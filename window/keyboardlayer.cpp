@@ -46,8 +46,13 @@ KeyboardLayer::KeyboardLayer(QMainWindow *window, const CalcKeys &keys, QMenu *v
     // Tab moves through the window, not from cell to cell.
     table->setTabKeyNavigation(false);
 
-    for (QAbstractButton *key : keys.all())
+    for (QAbstractButton *key : keys.all()) {
         key->installEventFilter(this);
+        // A key that took the focus from a click would be pressed again by
+        // a later Space (a click on CA, a sum, then Space: the tape gone).
+        key->setFocusPolicy(Qt::TabFocus);
+    }
+    table->installEventFilter(this);
     window->menuBar()->installEventFilter(this);
 }
 
@@ -60,7 +65,10 @@ void KeyboardLayer::addKey(const QKeySequence &keys, Slot slot)
 
 bool KeyboardLayer::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Shortcut) {
+    if (event->type() == QEvent::KeyPress && watched == tape->table()) {
+        if (navigate(static_cast<QKeyEvent *>(event)))
+            return true;
+    } else if (event->type() == QEvent::Shortcut) {
         // Qt would click after a 100 ms animation and drop a repeat of the
         // key meanwhile. An ambiguous key keeps Qt's answer: it only moves
         // the focus.
@@ -128,28 +136,95 @@ void KeyboardLayer::openViewMenu()
     window->menuBar()->setActiveAction(viewMenu->menuAction());
 }
 
+// The first number cell from `from` on in reading order, row by row,
+// going in `direction`; -1 where there is none.
+int KeyboardLayer::numberFrom(int from, int direction) const
+{
+    const int columns = tape->table()->columnCount();
+    const int cells = tape->rowCount() * columns;
+    for (int i = from; i >= 0 && i < cells; i += direction) {
+        if (tape->number(i / columns, i % columns))
+            return i;
+    }
+    return -1;
+}
+
 void KeyboardLayer::step(int direction)
 {
-    // The number cells in reading order, row by row; the first step back
-    // goes from past the end to the newest number. At either end the point
-    // stays where it is.
-    QTableWidget *table = tape->table();
-    const int columns = table->columnCount();
-    const int cells = tape->rowCount() * columns;
+    // The first step back goes from past the end to the newest number. At
+    // either end the point stays where it is.
     if (pointRow < 0 && direction > 0)
         return;
-    int at = pointRow < 0 ? cells : pointRow * columns + pointColumn;
-    for (int i = at + direction; i >= 0 && i < cells; i += direction) {
-        if (tape->number(i / columns, i % columns)) {
-            at = i;
-            break;
-        }
+    takeBackAt(numberFrom(pointCell() + direction, direction));
+}
+
+// Past the end while no number has been stepped to or clicked.
+int KeyboardLayer::pointCell() const
+{
+    const int columns = tape->table()->columnCount();
+    return pointRow < 0 ? tape->rowCount() * columns : pointRow * columns + pointColumn;
+}
+
+// The rows the history shows at once.
+int KeyboardLayer::pageRows() const
+{
+    const QTableWidget *table = tape->table();
+    const int rowHeight = tape->rowCount() > 0 ? table->rowHeight(0) : 0;
+    return rowHeight > 0 ? qMax(1, table->viewport()->height() / rowHeight) : 1;
+}
+
+bool KeyboardLayer::navigate(const QKeyEvent *key)
+{
+    // Whatever the modifiers: with any of them the table would move its
+    // current cell all the same.
+    const int columns = tape->table()->columnCount();
+    const int last = tape->rowCount() * columns - 1;
+    switch (key->key()) {
+    case Qt::Key_Left:
+        step(-1);
+        return true;
+    case Qt::Key_Right:
+        step(1);
+        return true;
+    case Qt::Key_Home:
+        takeBackAt(numberFrom(0, 1));
+        return true;
+    case Qt::Key_End:
+        takeBackAt(numberFrom(last, -1));
+        return true;
+    case Qt::Key_PageUp: {
+        // A page back, to the number there or the one before it; past the
+        // oldest, the oldest.
+        const int to = numberFrom(qMin(pointCell(), last + 1) - pageRows() * columns, -1);
+        takeBackAt(to >= 0 ? to : numberFrom(0, 1));
+        return true;
     }
-    if (at >= cells)
-        return; // no number in the tape
-    QTableWidgetItem *item = table->item(at / columns, at % columns);
-    pointRow = at / columns;
-    pointColumn = at % columns;
+    case Qt::Key_PageDown: {
+        if (pointRow < 0)
+            return true; // as Down: nothing after the newest
+        const int to = numberFrom(pointCell() + pageRows() * columns, 1);
+        takeBackAt(to >= 0 ? to : numberFrom(last, -1));
+        return true;
+    }
+    default:
+        break;
+    }
+    // A typed character that is no key's shortcut would make the table
+    // highlight the next cell that starts with it (N: a NAN) and take
+    // nothing back; the history takes no typing.
+    const bool modified = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return !modified && !key->text().isEmpty() && key->text().at(0).isPrint();
+}
+
+void KeyboardLayer::takeBackAt(int cell)
+{
+    if (cell < 0)
+        return; // no number there: the point stays
+    QTableWidget *table = tape->table();
+    const int columns = table->columnCount();
+    QTableWidgetItem *item = table->item(cell / columns, cell % columns);
+    pointRow = cell / columns;
+    pointColumn = cell % columns;
     table->setCurrentItem(item);
     table->scrollToItem(item);
     emit takeBack(item);

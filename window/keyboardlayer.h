@@ -10,6 +10,7 @@
 #include <QPointer>
 
 class QAbstractButton;
+class QKeyEvent;
 class QMainWindow;
 class QMenu;
 class QTableWidgetItem;
@@ -25,6 +26,12 @@ struct CalcKeys;
 // menu, Up and Down take the numbers of the history back one by one, and
 // Tab leaves the history table. All of them act whichever widget of the
 // window has the focus (the display line lets them through, DisplayKeyFilter).
+// In the history itself, its own navigation keys (Home, End, Page Up, Page
+// Down, Left and Right) go from number to number as Up and Down do, and take
+// each back: the highlighted cell is always the number on the display, never
+// an operation. A click leaves the focus where it was, so that a later
+// Space does not press the key clicked; Tab still reaches every key, and
+// Space presses the key it reached.
 class KeyboardLayer : public QObject
 {
     Q_OBJECT
@@ -53,6 +60,13 @@ private:
     void pressIfShown(QAbstractButton *key);
     void openViewMenu();
     void step(int direction);
+    // A key pressed in the history: false where the table may have it.
+    bool navigate(const QKeyEvent *key);
+    // Cells are counted in reading order, row by row.
+    int numberFrom(int from, int direction) const;
+    int pointCell() const;
+    int pageRows() const;
+    void takeBackAt(int cell);
     void cellClicked(QTableWidgetItem *item);
     void forgetPoint();
 
