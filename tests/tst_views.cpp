@@ -221,7 +221,11 @@ void TestViews::helpBox()
             QVERIFY(informative.contains(QLatin1String("2026")));
             QVERIFY(informative.contains(QLatin1String("<a href=\"https://")));
             QCOMPARE(box->font().pointSize(), 14);
-            QCOMPARE(box->buttons().size(), 1);
+            // OK, and the keyboard's list, which tst_keyboardreference opens.
+            QCOMPARE(box->buttons().size(), 2);
+            QCOMPARE(box->defaultButton(), box->button(QMessageBox::Ok));
+            QCOMPARE(box->escapeButton(), box->button(QMessageBox::Ok));
+            QCOMPARE(box->buttonRole(box->buttons().at(1)), QMessageBox::ActionRole);
             QCOMPARE(box->iconPixmap().isNull(), !svgLoads());
             if (svgLoads())
                 QCOMPARE(box->iconPixmap().size(), QSize(44, 44));

@@ -8,6 +8,7 @@
 #include "decimalkeys.h"
 #include "displaykeyfilter.h"
 #include "keyboardlayer.h"
+#include "keyboardreference.h"
 #include "lefttorightcalculator.h"
 #include "readabledisplay.h"
 #include "readablehistory.h"
@@ -65,6 +66,7 @@ CalcWindow::CalcWindow(QWidget *parent)
     connect(keyboard, &KeyboardLayer::backspacePressed, this, &CalcWindow::backspace);
     connect(keyboard, &KeyboardLayer::takeBack, this, &CalcWindow::tblItemClicked);
     new DecimalKeys(this, keyboard, keys);
+    keyboardReference = new KeyboardReference(this, keys, viewMenu);
 
     // For screen readers: names, an honest focus on the history, results spoken.
     new AccessibleNames(this, keys, ui->lineEdit, tape);

@@ -34,7 +34,8 @@
 // ResultAnnouncer speak to screen readers, DisplayKeyFilter,
 // ReadableDisplay and ReadableHistory serve the display and tired eyes,
 // LeftToRightCalculator keeps the calculator left to right in a
-// right-to-left language, and ScreenFit keeps the window on the screen.
+// right-to-left language, ScreenFit keeps the window on the screen, and
+// KeyboardReference lists the keyboard's keys (F1, and from the help box).
 //
 // Keys emit typed signals (NumButton: clicked(int), BinOpButton:
 // clicked(BinOp)) into the private slots below; the history cells are
@@ -47,6 +48,7 @@
 #include <QMainWindow>
 
 class BinOpButton;
+class KeyboardReference;
 class QMenu;
 class QPushButton;
 class QSettings;
@@ -113,7 +115,9 @@ private:
     void keepTapeNow();
     void retranslateKeys();
     void retranslateMenu();
-    void showBox(const QString &text, const QString &informative, bool largeFont);
+    // The reference, where given, is offered in the box.
+    void showBox(const QString &text, const QString &informative, bool largeFont,
+                 KeyboardReference *reference = nullptr);
 
     CalcNumber curNumber{QStringLiteral("")};
     CalcNumber accNumber;
@@ -129,6 +133,7 @@ private:
     QMenu *viewMenu = nullptr;
     TapeStore *keptTape = nullptr;
     ScreenFit *screenFit = nullptr;
+    KeyboardReference *keyboardReference = nullptr;
 
     // Read-only access for the invariant checks of the tests and fuzzers.
     friend struct CalcWindowProbe;

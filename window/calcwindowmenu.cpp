@@ -5,6 +5,7 @@
 #include "calcwindow.h"
 
 #include "calcwindowform.h"
+#include "keyboardreference.h"
 #include "maker.h"
 
 #include <QAction>
@@ -102,7 +103,8 @@ void CalcWindow::addHelpKey()
     keys.help = helpKey;
 }
 
-void CalcWindow::showBox(const QString &text, const QString &informative, bool largeFont)
+void CalcWindow::showBox(const QString &text, const QString &informative, bool largeFont,
+                         KeyboardReference *reference)
 {
     auto *box = new QMessageBox(this);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -117,6 +119,8 @@ void CalcWindow::showBox(const QString &text, const QString &informative, bool l
     const QPixmap icon(QStringLiteral(":/a/korvaneCalc.svg"));
     if (!icon.isNull())
         box->setIconPixmap(icon);
+    if (reference)
+        reference->offerIn(box);
     box->exec();
 }
 
@@ -135,7 +139,7 @@ void CalcWindow::help()
                "<tr><td>rt </td><td>x<sup>1/y</sup></td><td> yth root of x</td>"
                "</table>%1</body></html>")
                 .arg(makerLine()),
-            true);
+            true, keyboardReference);
 }
 
 void CalcWindow::aboutCalc()
