@@ -8,7 +8,8 @@
 // reported as shownBox=<text>, and every step that found nothing to act on
 // (an unknown step, a caption without a visible key, a menu text without an
 // action) as unplayed=<step>. When the program is about to quit, it writes
-// the display line and the tape ("2, +, 2; 4") to $KORVANE_AGENT_END.
+// the display line, the tape ("2, +, 2; 4"), the history's current cell and its
+// highlighted cells ("2,0") to $KORVANE_AGENT_END.
 // The steps:
 //   click:<captions>  clicks the visible keys with these blank-separated captions
 //   menu:<text>       triggers the View menu action with this text
@@ -28,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTest>
@@ -76,6 +78,13 @@ void report(QMainWindow *window)
 //   burst:<n>:<captions> clicks the captions n times over, one pass per turn of the
 //                        event loop, appending "<pass> <monotonic ms>" after each
 //                        to $KORVANE_AGENT_REPORT.burst (0 passes: until killed)
+// Steps for the window on the screen (in the screen's own pixels, as xdotool
+// and xwininfo count them, whatever the scale factor):
+//   where:<caption>      appends where.<caption>=<x> <y>, the middle of that visible key
+//   keys                 appends keys.onScreen=yes when every visible key lies wholly
+//                        on the screen's available area, and keys.whole=yes when none
+//                        is smaller than its minimum size (otherwise no and the first
+//                        such key)
 
 // A caption in ASCII, a backslash, u and four hex digits for a character
 // beyond it (the sign key), whatever the locale makes of the environment.
@@ -208,9 +217,50 @@ bool burstPass(QMainWindow *window, const QString &step)
     return true;
 }
 
+// A point of the window in the screen's own pixels.
+QPoint nativePoint(QWidget *widget, const QPoint &point)
+{
+    return widget->mapToGlobal(point) * widget->window()->windowHandle()->devicePixelRatio();
+}
+
+bool noteWhere(QMainWindow *window, const QString &caption)
+{
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+        if (b->isVisible() && b->text() == caption) {
+            const QPoint at = nativePoint(b, b->rect().center());
+            note(QStringLiteral("where.") + caption, QStringLiteral("%1 %2").arg(at.x()).arg(at.y()));
+            return true;
+        }
+    }
+    return false;
+}
+
+void noteKeys(QMainWindow *window)
+{
+    const QRect area = window->screen()->availableGeometry();
+    QString offScreen, squeezed;
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+        if (!b->isVisible())
+            continue;
+        if (offScreen.isEmpty() && !area.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())))
+            offScreen = b->text();
+        const QSize least = b->minimumSizeHint();
+        if (squeezed.isEmpty() && (b->width() < least.width() || b->height() < least.height()))
+            squeezed = b->text();
+    }
+    note(QStringLiteral("keys.onScreen"), offScreen.isEmpty() ? QStringLiteral("yes") : QStringLiteral("no ") + offScreen);
+    note(QStringLiteral("keys.whole"), squeezed.isEmpty() ? QStringLiteral("yes") : QStringLiteral("no ") + squeezed);
+}
+
 // False when the step found nothing to act on.
 bool play(QMainWindow *window, const QString &step)
 {
+    if (step.startsWith(QLatin1String("where:")))
+        return noteWhere(window, step.mid(6));
+    if (step == QLatin1String("keys")) {
+        noteKeys(window);
+        return true;
+    }
     if (step.startsWith(QLatin1String("click:")))
         return clickCaptions(window, step.mid(6));
     if (step.startsWith(QLatin1String("menu:"))) {
@@ -285,8 +335,16 @@ void reportAtEnd()
     if (!window || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
     QTextStream out(&file);
+    QStringList highlighted;
+    for (const QTableWidgetItem *item : tapeTable(window)->selectedItems())
+        highlighted << QStringLiteral("%1,%2").arg(item->row()).arg(item->column());
+    highlighted.sort();
+    const QTableWidgetItem *current = tapeTable(window)->currentItem();
     out << "display=" << window->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->text() << '\n'
-        << "tape=" << tapeText(tapeTable(window)) << '\n';
+        << "tape=" << tapeText(tapeTable(window)) << '\n'
+        << "current=" << (current ? QStringLiteral("%1,%2").arg(current->row()).arg(current->column()) : QString())
+        << '\n'
+        << "highlighted=" << highlighted.join(QLatin1Char(' ')) << '\n';
 }
 
 // Notes every message box as it is shown, expected or not.
