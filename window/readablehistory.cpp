@@ -45,9 +45,12 @@ void ReadableHistory::ensureContrast()
 {
     QPalette colours = history->palette();
     bool changed = false;
-    const struct { QPalette::ColorRole text, background; } pairs[] = {
-        {QPalette::Text, QPalette::Base},
-        {QPalette::HighlightedText, QPalette::Highlight},
+    // The current cell is the selected one, and while the history has the
+    // focus, Fusion lays a translucent focus frame over it, which dims its
+    // text by an eighth: the selected colours keep a margin for it.
+    const struct { QPalette::ColorRole text, background; double least; } pairs[] = {
+        {QPalette::Text, QPalette::Base, MinimumContrast},
+        {QPalette::HighlightedText, QPalette::Highlight, MinimumContrast * 1.2},
     };
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         for (const auto &pair : pairs) {
@@ -55,7 +58,7 @@ void ReadableHistory::ensureContrast()
             QColor background = colours.color(group, pair.background);
             // Away from the text: darker under light text, lighter under dark.
             const bool darken = luminance(text) > luminance(background);
-            for (int step = 0; step < 40 && contrast(text, background) < MinimumContrast; ++step)
+            for (int step = 0; step < 40 && contrast(text, background) < pair.least; ++step)
                 background = darken ? background.darker(110) : background.lighter(110);
             if (background != colours.color(group, pair.background)) {
                 colours.setColor(group, pair.background, background);
