@@ -371,6 +371,110 @@ y-th root of x</source>
         <source>The tape could not be saved to %1.</source>
         <translation>تعذّر حفظ الشريط في %1.</translation>
     </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts…</source>
+        <translation>اختصارات &amp;لوحة المفاتيح…</translation>
+    </message>
+    <message>
+        <source>the digits</source>
+        <translation>الأرقام</translation>
+    </message>
+    <message>
+        <source>exponent mark: a power of ten follows</source>
+        <translation>علامة الأس: تليها قوة للعدد عشرة</translation>
+    </message>
+    <message>
+        <source>%1 (scientific view)</source>
+        <translation>%1 (العرض العلمي)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>لا شيء</translation>
+    </message>
+    <message>
+        <source>the help box</source>
+        <translation>مربع المساعدة</translation>
+    </message>
+    <message>
+        <source>erases the last typed character</source>
+        <translation>يمحو آخر حرف مكتوب</translation>
+    </message>
+    <message>
+        <source>take the numbers of the history back one by one, the newest first</source>
+        <translation>تستعيد أرقام السجل واحدًا تلو الآخر، الأحدث أولًا</translation>
+    </message>
+    <message>
+        <source>in the history: as Up and Down</source>
+        <translation>في السجل: مثل السهمين لأعلى ولأسفل</translation>
+    </message>
+    <message>
+        <source>in the history: take back its oldest or its newest number</source>
+        <translation>في السجل: تستعيد أقدم رقم فيه أو أحدثه</translation>
+    </message>
+    <message>
+        <source>in the history: take back the number a page up or down</source>
+        <translation>في السجل: تستعيد الرقم الذي يعلو أو ينخفض بصفحة</translation>
+    </message>
+    <message>
+        <source>copies the number on the display</source>
+        <translation>ينسخ الرقم المعروض</translation>
+    </message>
+    <message>
+        <source>takes a copied number as the entry</source>
+        <translation>يأخذ رقمًا منسوخًا كإدخال</translation>
+    </message>
+    <message>
+        <source>in the history: opens its menu</source>
+        <translation>في السجل: يفتح قائمته</translation>
+    </message>
+    <message>
+        <source>opens the View menu</source>
+        <translation>يفتح قائمة عرض</translation>
+    </message>
+    <message>
+        <source>move the focus; Space then presses the key it is on</source>
+        <translation>تنقل التركيز؛ ثم تضغط المسافة المفتاح الذي عليه التركيز</translation>
+    </message>
+    <message>
+        <source>shows this list</source>
+        <translation>يعرض هذه القائمة</translation>
+    </message>
+    <message>
+        <source>View menu: %1</source>
+        <translation>قائمة عرض: %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2 (%3), not the key %4: that one is %5.</source>
+        <translation>%1 هو %2 (%3)، وليس المفتاح %4: ذلك المفتاح هو %5.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>اختصارات لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>These keys act wherever the focus is in the window.</source>
+        <translation>تعمل هذه المفاتيح أينما كان التركيز في النافذة.</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>اختصارات لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>المفتاح</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>ما يفعله</translation>
+    </message>
+    <message>
+        <source>Letters that are not the key of that caption:</source>
+        <translation>حروف ليست المفتاح الذي يحمل الاسم نفسه:</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

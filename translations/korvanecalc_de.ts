@@ -371,6 +371,110 @@ y-te Wurzel aus x</translation>
         <source>The tape could not be saved to %1.</source>
         <translation>Der Rechenstreifen konnte nicht unter %1 gespeichert werden.</translation>
     </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts…</source>
+        <translation>&amp;Tastenkürzel…</translation>
+    </message>
+    <message>
+        <source>the digits</source>
+        <translation>die Ziffern</translation>
+    </message>
+    <message>
+        <source>exponent mark: a power of ten follows</source>
+        <translation>Exponentzeichen: eine Zehnerpotenz folgt</translation>
+    </message>
+    <message>
+        <source>%1 (scientific view)</source>
+        <translation>%1 (wissenschaftliche Ansicht)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>the help box</source>
+        <translation>das Hilfefenster</translation>
+    </message>
+    <message>
+        <source>erases the last typed character</source>
+        <translation>löscht das zuletzt getippte Zeichen</translation>
+    </message>
+    <message>
+        <source>take the numbers of the history back one by one, the newest first</source>
+        <translation>holen die Zahlen des Verlaufs einzeln zurück, die neueste zuerst</translation>
+    </message>
+    <message>
+        <source>in the history: as Up and Down</source>
+        <translation>im Verlauf: wie die Pfeiltasten nach oben und unten</translation>
+    </message>
+    <message>
+        <source>in the history: take back its oldest or its newest number</source>
+        <translation>im Verlauf: holen seine älteste oder seine neueste Zahl zurück</translation>
+    </message>
+    <message>
+        <source>in the history: take back the number a page up or down</source>
+        <translation>im Verlauf: holen die Zahl eine Seite weiter oben oder unten zurück</translation>
+    </message>
+    <message>
+        <source>copies the number on the display</source>
+        <translation>kopiert die Zahl in der Anzeige</translation>
+    </message>
+    <message>
+        <source>takes a copied number as the entry</source>
+        <translation>übernimmt eine kopierte Zahl als Eingabe</translation>
+    </message>
+    <message>
+        <source>in the history: opens its menu</source>
+        <translation>im Verlauf: öffnet sein Menü</translation>
+    </message>
+    <message>
+        <source>opens the View menu</source>
+        <translation>öffnet das Menü Ansicht</translation>
+    </message>
+    <message>
+        <source>move the focus; Space then presses the key it is on</source>
+        <translation>bewegen den Fokus; die Leertaste drückt dann die Taste, auf der er steht</translation>
+    </message>
+    <message>
+        <source>shows this list</source>
+        <translation>zeigt diese Liste</translation>
+    </message>
+    <message>
+        <source>View menu: %1</source>
+        <translation>Menü Ansicht: %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2 (%3), not the key %4: that one is %5.</source>
+        <translation>%1 ist %2 (%3), nicht die Taste %4: diese ist %5.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>These keys act wherever the focus is in the window.</source>
+        <translation>Diese Tasten wirken, wo auch immer im Fenster der Fokus ist.</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Was sie tut</translation>
+    </message>
+    <message>
+        <source>Letters that are not the key of that caption:</source>
+        <translation>Buchstaben, die nicht die Taste mit dieser Aufschrift sind:</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

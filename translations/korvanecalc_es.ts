@@ -371,6 +371,110 @@ raíz y-ésima de x</translation>
         <source>The tape could not be saved to %1.</source>
         <translation>No se pudo guardar la cinta en %1.</translation>
     </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts…</source>
+        <translation>&amp;Atajos de teclado…</translation>
+    </message>
+    <message>
+        <source>the digits</source>
+        <translation>los dígitos</translation>
+    </message>
+    <message>
+        <source>exponent mark: a power of ten follows</source>
+        <translation>marca de exponente: sigue una potencia de diez</translation>
+    </message>
+    <message>
+        <source>%1 (scientific view)</source>
+        <translation>%1 (vista científica)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>the help box</source>
+        <translation>el cuadro de ayuda</translation>
+    </message>
+    <message>
+        <source>erases the last typed character</source>
+        <translation>borra el último carácter escrito</translation>
+    </message>
+    <message>
+        <source>take the numbers of the history back one by one, the newest first</source>
+        <translation>recuperan los números del historial uno a uno, el más reciente primero</translation>
+    </message>
+    <message>
+        <source>in the history: as Up and Down</source>
+        <translation>en el historial: como Arriba y Abajo</translation>
+    </message>
+    <message>
+        <source>in the history: take back its oldest or its newest number</source>
+        <translation>en el historial: recuperan su número más antiguo o el más reciente</translation>
+    </message>
+    <message>
+        <source>in the history: take back the number a page up or down</source>
+        <translation>en el historial: recuperan el número una página más arriba o más abajo</translation>
+    </message>
+    <message>
+        <source>copies the number on the display</source>
+        <translation>copia el número de la pantalla</translation>
+    </message>
+    <message>
+        <source>takes a copied number as the entry</source>
+        <translation>toma un número copiado como entrada</translation>
+    </message>
+    <message>
+        <source>in the history: opens its menu</source>
+        <translation>en el historial: abre su menú</translation>
+    </message>
+    <message>
+        <source>opens the View menu</source>
+        <translation>abre el menú Ver</translation>
+    </message>
+    <message>
+        <source>move the focus; Space then presses the key it is on</source>
+        <translation>mueven el foco; Espacio pulsa entonces la tecla en la que está</translation>
+    </message>
+    <message>
+        <source>shows this list</source>
+        <translation>muestra esta lista</translation>
+    </message>
+    <message>
+        <source>View menu: %1</source>
+        <translation>Menú Ver: %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2 (%3), not the key %4: that one is %5.</source>
+        <translation>%1 es %2 (%3), no la tecla %4: esa es %5.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>These keys act wherever the focus is in the window.</source>
+        <translation>Estas teclas actúan dondequiera que esté el foco en la ventana.</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Teclado</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Qué hace</translation>
+    </message>
+    <message>
+        <source>Letters that are not the key of that caption:</source>
+        <translation>Letras que no son la tecla con ese rótulo:</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

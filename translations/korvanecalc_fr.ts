@@ -371,6 +371,110 @@ racine y-ième de x</translation>
         <source>The tape could not be saved to %1.</source>
         <translation>La bande n’a pas pu être enregistrée dans %1.</translation>
     </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts…</source>
+        <translation>Raccourcis &amp;clavier…</translation>
+    </message>
+    <message>
+        <source>the digits</source>
+        <translation>les chiffres</translation>
+    </message>
+    <message>
+        <source>exponent mark: a power of ten follows</source>
+        <translation>marque d’exposant : une puissance de dix suit</translation>
+    </message>
+    <message>
+        <source>%1 (scientific view)</source>
+        <translation>%1 (vue scientifique)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>the help box</source>
+        <translation>la boîte d’aide</translation>
+    </message>
+    <message>
+        <source>erases the last typed character</source>
+        <translation>efface le dernier caractère tapé</translation>
+    </message>
+    <message>
+        <source>take the numbers of the history back one by one, the newest first</source>
+        <translation>reprennent les nombres de l’historique un à un, le plus récent d’abord</translation>
+    </message>
+    <message>
+        <source>in the history: as Up and Down</source>
+        <translation>dans l’historique : comme Haut et Bas</translation>
+    </message>
+    <message>
+        <source>in the history: take back its oldest or its newest number</source>
+        <translation>dans l’historique : reprennent son nombre le plus ancien ou le plus récent</translation>
+    </message>
+    <message>
+        <source>in the history: take back the number a page up or down</source>
+        <translation>dans l’historique : reprennent le nombre une page plus haut ou plus bas</translation>
+    </message>
+    <message>
+        <source>copies the number on the display</source>
+        <translation>copie le nombre affiché</translation>
+    </message>
+    <message>
+        <source>takes a copied number as the entry</source>
+        <translation>prend un nombre copié comme entrée</translation>
+    </message>
+    <message>
+        <source>in the history: opens its menu</source>
+        <translation>dans l’historique : ouvre son menu</translation>
+    </message>
+    <message>
+        <source>opens the View menu</source>
+        <translation>ouvre le menu Affichage</translation>
+    </message>
+    <message>
+        <source>move the focus; Space then presses the key it is on</source>
+        <translation>déplacent le focus ; Espace appuie alors sur la touche où il se trouve</translation>
+    </message>
+    <message>
+        <source>shows this list</source>
+        <translation>affiche cette liste</translation>
+    </message>
+    <message>
+        <source>View menu: %1</source>
+        <translation>Menu Affichage : %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2 (%3), not the key %4: that one is %5.</source>
+        <translation>%1 est %2 (%3), pas la touche %4 : celle-ci est %5.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>These keys act wherever the focus is in the window.</source>
+        <translation>Ces touches agissent où que soit le focus dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Clavier</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Touche</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Ce qu’elle fait</translation>
+    </message>
+    <message>
+        <source>Letters that are not the key of that caption:</source>
+        <translation>Lettres qui ne sont pas la touche de ce libellé :</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

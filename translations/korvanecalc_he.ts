@@ -371,6 +371,110 @@ y-th root of x</source>
         <source>The tape could not be saved to %1.</source>
         <translation>לא ניתן לשמור את הסרט אל %1.</translation>
     </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts…</source>
+        <translation>&amp;קיצורי מקלדת…</translation>
+    </message>
+    <message>
+        <source>the digits</source>
+        <translation>הספרות</translation>
+    </message>
+    <message>
+        <source>exponent mark: a power of ten follows</source>
+        <translation>סימן מעריך: אחריו חזקה של עשר</translation>
+    </message>
+    <message>
+        <source>%1 (scientific view)</source>
+        <translation>%1 (תצוגה מדעית)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>אין</translation>
+    </message>
+    <message>
+        <source>the help box</source>
+        <translation>תיבת העזרה</translation>
+    </message>
+    <message>
+        <source>erases the last typed character</source>
+        <translation>מוחק את התו האחרון שהוקלד</translation>
+    </message>
+    <message>
+        <source>take the numbers of the history back one by one, the newest first</source>
+        <translation>מחזירים את מספרי ההיסטוריה אחד אחד, החדש ביותר תחילה</translation>
+    </message>
+    <message>
+        <source>in the history: as Up and Down</source>
+        <translation>בהיסטוריה: כמו החצים למעלה ולמטה</translation>
+    </message>
+    <message>
+        <source>in the history: take back its oldest or its newest number</source>
+        <translation>בהיסטוריה: מחזירים את המספר הישן ביותר או החדש ביותר</translation>
+    </message>
+    <message>
+        <source>in the history: take back the number a page up or down</source>
+        <translation>בהיסטוריה: מחזירים את המספר עמוד אחד למעלה או למטה</translation>
+    </message>
+    <message>
+        <source>copies the number on the display</source>
+        <translation>מעתיק את המספר שבתצוגה</translation>
+    </message>
+    <message>
+        <source>takes a copied number as the entry</source>
+        <translation>לוקח מספר שהועתק כקלט</translation>
+    </message>
+    <message>
+        <source>in the history: opens its menu</source>
+        <translation>בהיסטוריה: פותח את התפריט שלה</translation>
+    </message>
+    <message>
+        <source>opens the View menu</source>
+        <translation>פותח את תפריט תצוגה</translation>
+    </message>
+    <message>
+        <source>move the focus; Space then presses the key it is on</source>
+        <translation>מזיזים את המיקוד; רווח לוחץ אז על המקש שעליו הוא עומד</translation>
+    </message>
+    <message>
+        <source>shows this list</source>
+        <translation>מציג רשימה זו</translation>
+    </message>
+    <message>
+        <source>View menu: %1</source>
+        <translation>תפריט תצוגה: %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2 (%3), not the key %4: that one is %5.</source>
+        <translation>%1 הוא %2 (%3), לא המקש %4: המקש ההוא הוא %5.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>קיצורי מקלדת</translation>
+    </message>
+    <message>
+        <source>These keys act wherever the focus is in the window.</source>
+        <translation>מקשים אלה פועלים בכל מקום שבו נמצא המיקוד בחלון.</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>קיצורי מקלדת</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>מקלדת</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>מקש</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>מה הוא עושה</translation>
+    </message>
+    <message>
+        <source>Letters that are not the key of that caption:</source>
+        <translation>אותיות שאינן המקש בעל אותו כיתוב:</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -371,6 +371,110 @@ y-th root of x</source>
         <source>The tape could not be saved to %1.</source>
         <translation>Не удалось сохранить ленту в %1.</translation>
     </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts…</source>
+        <translation>&amp;Сочетания клавиш…</translation>
+    </message>
+    <message>
+        <source>the digits</source>
+        <translation>цифры</translation>
+    </message>
+    <message>
+        <source>exponent mark: a power of ten follows</source>
+        <translation>знак порядка: далее степень десяти</translation>
+    </message>
+    <message>
+        <source>%1 (scientific view)</source>
+        <translation>%1 (инженерный вид)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>the help box</source>
+        <translation>окно справки</translation>
+    </message>
+    <message>
+        <source>erases the last typed character</source>
+        <translation>стирает последний введённый символ</translation>
+    </message>
+    <message>
+        <source>take the numbers of the history back one by one, the newest first</source>
+        <translation>возвращают числа из журнала по одному, начиная с последнего</translation>
+    </message>
+    <message>
+        <source>in the history: as Up and Down</source>
+        <translation>в журнале: как Вверх и Вниз</translation>
+    </message>
+    <message>
+        <source>in the history: take back its oldest or its newest number</source>
+        <translation>в журнале: возвращают самое старое или самое новое число</translation>
+    </message>
+    <message>
+        <source>in the history: take back the number a page up or down</source>
+        <translation>в журнале: возвращают число на страницу выше или ниже</translation>
+    </message>
+    <message>
+        <source>copies the number on the display</source>
+        <translation>копирует число с индикатора</translation>
+    </message>
+    <message>
+        <source>takes a copied number as the entry</source>
+        <translation>берёт скопированное число как ввод</translation>
+    </message>
+    <message>
+        <source>in the history: opens its menu</source>
+        <translation>в журнале: открывает его меню</translation>
+    </message>
+    <message>
+        <source>opens the View menu</source>
+        <translation>открывает меню Вид</translation>
+    </message>
+    <message>
+        <source>move the focus; Space then presses the key it is on</source>
+        <translation>перемещают фокус; Пробел нажимает клавишу, на которой он стоит</translation>
+    </message>
+    <message>
+        <source>shows this list</source>
+        <translation>показывает этот список</translation>
+    </message>
+    <message>
+        <source>View menu: %1</source>
+        <translation>Меню Вид: %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2 (%3), not the key %4: that one is %5.</source>
+        <translation>%1 — это %2 (%3), а не клавиша %4: её нажимает %5.</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>These keys act wherever the focus is in the window.</source>
+        <translation>Эти клавиши действуют, где бы в окне ни был фокус.</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Клавиатура</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Клавиша</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Что делает</translation>
+    </message>
+    <message>
+        <source>Letters that are not the key of that caption:</source>
+        <translation>Буквы, которые не нажимают клавишу с такой надписью:</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

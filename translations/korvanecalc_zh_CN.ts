@@ -371,6 +371,110 @@ x 的 y 次方根</translation>
         <source>The tape could not be saved to %1.</source>
         <translation>无法将纸带保存到 %1。</translation>
     </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts…</source>
+        <translation>键盘快捷键(&amp;K)…</translation>
+    </message>
+    <message>
+        <source>the digits</source>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>exponent mark: a power of ten follows</source>
+        <translation>指数符号：其后为十的幂</translation>
+    </message>
+    <message>
+        <source>%1 (scientific view)</source>
+        <translation>%1（科学视图）</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>the help box</source>
+        <translation>帮助框</translation>
+    </message>
+    <message>
+        <source>erases the last typed character</source>
+        <translation>删除最后输入的字符</translation>
+    </message>
+    <message>
+        <source>take the numbers of the history back one by one, the newest first</source>
+        <translation>逐个取回历史记录中的数字，最新的在先</translation>
+    </message>
+    <message>
+        <source>in the history: as Up and Down</source>
+        <translation>在历史记录中：同上、下方向键</translation>
+    </message>
+    <message>
+        <source>in the history: take back its oldest or its newest number</source>
+        <translation>在历史记录中：取回最早或最新的数字</translation>
+    </message>
+    <message>
+        <source>in the history: take back the number a page up or down</source>
+        <translation>在历史记录中：取回上一页或下一页处的数字</translation>
+    </message>
+    <message>
+        <source>copies the number on the display</source>
+        <translation>复制显示的数字</translation>
+    </message>
+    <message>
+        <source>takes a copied number as the entry</source>
+        <translation>将复制的数字作为输入</translation>
+    </message>
+    <message>
+        <source>in the history: opens its menu</source>
+        <translation>在历史记录中：打开其菜单</translation>
+    </message>
+    <message>
+        <source>opens the View menu</source>
+        <translation>打开“查看”菜单</translation>
+    </message>
+    <message>
+        <source>move the focus; Space then presses the key it is on</source>
+        <translation>移动焦点；随后空格键按下焦点所在的键</translation>
+    </message>
+    <message>
+        <source>shows this list</source>
+        <translation>显示此列表</translation>
+    </message>
+    <message>
+        <source>View menu: %1</source>
+        <translation>“查看”菜单：%1</translation>
+    </message>
+    <message>
+        <source>%1 is %2 (%3), not the key %4: that one is %5.</source>
+        <translation>%1 是 %2（%3），不是按键 %4：该键是 %5。</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>键盘快捷键</translation>
+    </message>
+    <message>
+        <source>These keys act wherever the focus is in the window.</source>
+        <translation>无论焦点在窗口中何处，这些键都有效。</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>键盘快捷键</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>键盘</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>作用</translation>
+    </message>
+    <message>
+        <source>Letters that are not the key of that caption:</source>
+        <translation>与同名按键不对应的字母：</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -5,6 +5,7 @@
 
 #include "binopbutton.h"
 #include "calcnumber.h"
+#include "decimalkeys.h"
 #include "numbutton.h"
 #include "operationcatalogue.h"
 
@@ -15,6 +16,7 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -112,8 +114,11 @@ QVector<KeyboardReference::Line> KeyboardReference::lines() const
     }
     for (NumButton *key : keys.digits) {
         if (key->code() == KeyPoint)
-            lines.append({keyText(key->shortcut()), key->text(),
-                          QCoreApplication::translate("CalcWindow", "decimal point")});
+            // With the user's decimal comma too (DecimalKeys).
+            lines.append({DecimalKeys::commaIsDecimal(QLocale())
+                              ? keyList({key->shortcut(), QKeySequence(Qt::Key_Comma)})
+                              : keyText(key->shortcut()),
+                          key->text(), QCoreApplication::translate("CalcWindow", "decimal point")});
         else if (key->code() == KeyExp)
             lines.append({keyText(key->shortcut()), key->text(),
                           QCoreApplication::translate("CalcWindow", "exponent mark: a power of ten follows")});
