@@ -320,6 +320,32 @@ def main(pid):
         ok[0].queryAction().doAction(0)
         wait_for("the box to close", lambda: not box_with("Korvane"))
 
+    # The keyboard's list (F1): a table that a screen reader walks, its
+    # columns named, closed through its Close button.
+    def shortcuts():
+        for a in by_role(app, "table"):
+            if a.name == "Keyboard shortcuts" and a.getState().contains(pyatspi.STATE_SHOWING):
+                return a
+        return None
+
+    key("F1")
+    if wait_for("the keyboard's list", shortcuts):
+        table = shortcuts()
+        headers = [h.name for h in children(table) if h is not None and h.getRoleName() == "table column header"]
+        check("the list's columns", headers == ["Keyboard", "Key", "What it does"], repr(headers))
+        t = table.queryTable()
+        lines = [[t.getAccessibleAt(r, c).name for c in range(t.nColumns)] for r in range(t.nRows)]
+        check("the list's lines are read", ["X", "E", "exponent mark: a power of ten follows"] in lines
+              and ["F1", "", "shows this list"] in lines, repr(lines))
+        dialog = table.parent
+        while dialog is not None and dialog.getRoleName() != "dialog":
+            dialog = dialog.parent
+        close_button = [b for b in walk(dialog) if b.getRoleName() == "push button" and b.name == "Close"]
+        check("the list has a Close button", len(close_button) == 1)
+        if close_button:
+            close_button[0].queryAction().doAction(0)
+            wait_for("the list to close", lambda: shortcuts() is None)
+
     press(app, "help")
     if wait_for("the help box", lambda: box_with("Some operations:")):
         box = box_with("Some operations:")
