@@ -130,6 +130,8 @@ private slots:
     void windowShortcutsWinOverTheDisplay();
     void clipboardKeysWithTheFocusOnTheDisplay();
     void tabLeavesTheHistory();
+    void escapeClosesOnlyWhatIsOpen_data();
+    void escapeClosesOnlyWhatIsOpen();
     void readableText_data();
     void readableText();
     void historyStaysReadableWhenTheStyleChanges();
@@ -409,6 +411,41 @@ void TestAccessibility::tabLeavesTheHistory()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     } while (QApplication::focusWidget() != table && ++steps < 100);
     QVERIFY2(steps < 100, "Tab never comes back to the history");
+}
+
+void TestAccessibility::escapeClosesOnlyWhatIsOpen_data()
+{
+    QTest::addColumn<QString>("open");
+    QTest::newRow("F10") << "F10";
+    QTest::newRow("Alt+V") << "Alt+V";
+}
+
+// Each Escape closes one thing: the View menu, then the menu bar's
+// highlight; neither reaches the Escape that clears the entry, and the
+// focus comes back to where it was, so the next digit is typed.
+void TestAccessibility::escapeClosesOnlyWhatIsOpen()
+{
+    QFETCH(QString, open);
+
+    CalcWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    TestSupport::clickKeys(&window, QStringLiteral("4 2"));
+    QAbstractButton *one = TestSupport::visibleKey(&window, QStringLiteral("1"));
+    one->setFocus();
+    TestSupport::pressKeys(&window, open);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    TestSupport::pressKeys(&window, QStringLiteral("Escape"));
+    QCOMPARE(TestSupport::displayText(&window), QStringLiteral("42"));
+    QCOMPARE(QApplication::focusWidget(), one);
+    QVERIFY(!window.menuBar()->activeAction());
+    TestSupport::pressKeys(&window, QStringLiteral("7"));
+    QCOMPARE(TestSupport::displayText(&window), QStringLiteral("427"));
+    // With nothing open, Escape is Clear Entry again.
+    TestSupport::pressKeys(&window, QStringLiteral("Escape"));
+    QCOMPARE(TestSupport::displayText(&window), QString());
 }
 
 void TestAccessibility::readableText_data()

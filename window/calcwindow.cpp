@@ -13,6 +13,7 @@
 #include "readabledisplay.h"
 #include "readablehistory.h"
 #include "resultannouncer.h"
+#include "stepannouncer.h"
 #include "tape.h"
 #include "tapeclipboard.h"
 #include "tapemenu.h"
@@ -21,6 +22,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QGridLayout>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
@@ -68,9 +70,15 @@ CalcWindow::CalcWindow(QWidget *parent)
     new DecimalKeys(this, keyboard, keys);
     keyboardReference = new KeyboardReference(this, keys, viewMenu);
 
-    // For screen readers: names, an honest focus on the history, results spoken.
+    // For screen readers: names, an honest focus on the history, each step spoken.
     new AccessibleNames(this, keys, ui->lineEdit, tape);
-    new ResultAnnouncer(ui->lineEdit, this);
+    auto *steps = new StepAnnouncer(this, keys, ui->tableWidget, ui->lineEdit, new ResultAnnouncer(this));
+    const auto views = viewMenu->actions();
+    steps->followViews(views.at(0), views.at(1));
+    connect(keyboard, &KeyboardLayer::backspacePressed, steps, &StepAnnouncer::numberChanged);
+    connect(keyboard, &KeyboardLayer::takeBack, steps, &StepAnnouncer::numberChanged);
+    connect(clipboard, &TapeClipboard::numberPasted, steps, &StepAnnouncer::numberChanged);
+    connect(clipboard, &TapeClipboard::pasteRefused, steps, &StepAnnouncer::pasteRefused);
     new DisplayKeyFilter(ui->lineEdit);
     // For tired eyes: the display line in full contrast and large, the history readable.
     new ReadableDisplay(ui->lineEdit);

@@ -3,11 +3,12 @@
 
 #include "displaykeyfilter.h"
 
-#include <QEvent>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 DisplayKeyFilter::DisplayKeyFilter(QLineEdit *display)
-    : QObject(display)
+    : QObject(display), display(display)
 {
     display->installEventFilter(this);
 }
@@ -20,6 +21,18 @@ bool DisplayKeyFilter::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::ShortcutOverride) {
         event->ignore();
         return true;
+    }
+    // A line reached with Tab selects its whole text, and a screen reader
+    // then says "selected" on the way in and "unselected" at the next
+    // number or on the way out. The number is read whole anyway: the line
+    // takes the focus as after a click, its text left unselected.
+    if (event->type() == QEvent::FocusIn && watched == display) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
+            QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(display, &plain);
+            return true;
+        }
     }
     return QObject::eventFilter(watched, event);
 }

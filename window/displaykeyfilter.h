@@ -13,6 +13,7 @@ class QLineEdit;
 // Backspace, Delete, Home, End, the arrows and its editing shortcuts
 // (Ctrl+A, Ctrl+X...) ahead of the window's shortcuts; with this filter it
 // claims none, so the digit, operation and clear shortcuts keep working.
+// Reached with Tab, it leaves its text unselected.
 class DisplayKeyFilter : public QObject
 {
     Q_OBJECT
@@ -22,6 +23,9 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QLineEdit *display;
 };
 
 #endif // DISPLAYKEYFILTER_H

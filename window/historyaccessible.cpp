@@ -4,6 +4,8 @@
 #include "historyaccessible.h"
 
 #include "historyview.h"
+#include "operationcatalogue.h"
+#include "spokenwords.h"
 #include "tape.h"
 
 #include <QAccessible>
@@ -24,10 +26,27 @@ QAccessibleInterface *historyFactory(const QString &className, QObject *object)
     return view ? new HistoryAccessible(view) : nullptr;
 }
 
-QString itemText(const QModelIndex &index)
+// A cell in words: an operation by its key's word, a number in the
+// precision the display shows once it is taken back, and the number that an
+// operation gave with "equals" before it, so that each row reads as a
+// sentence: "2 plus 3", "equals 5".
+QString cellName(const QTableWidget *view, int row, int column)
 {
-    QString text = index.data(Qt::AccessibleTextRole).toString();
-    return text.isEmpty() ? index.data(Qt::DisplayRole).toString() : text;
+    const QTableWidgetItem *item = view->item(row, column);
+    if (const BinOp *op = Tape::operationIn(item))
+        return SpokenWords::operation(*op);
+    const CalcNumber *number = Tape::numberIn(item);
+    if (!number)
+        return QString();
+    const QString words = SpokenWords::number(number->toString(DisplayPrecision));
+    if (column != 0 || row == 0)
+        return words;
+    const BinOp *before = Tape::operationIn(view->item(row - 1, 1));
+    const bool result = before && (before->kind == BinOp::Unary || Tape::numberIn(view->item(row - 1, 2)));
+    if (!result)
+        return words;
+    return QCoreApplication::translate("CalcWindow", "%1 %2", "equals, then the result: equals 5")
+        .arg(equalsOperation().spokenWord(), words);
 }
 
 // One cell of the history.
@@ -54,7 +73,7 @@ public:
         if (!isValid())
             return QString();
         if (t == QAccessible::Name)
-            return itemText(index);
+            return cellName(view, index.row(), index.column());
         if (t == QAccessible::Description)
             return index.data(Qt::AccessibleDescriptionRole).toString();
         return QString();

@@ -8,7 +8,9 @@
 #include "tape.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTimerEvent>
 
 namespace {
@@ -31,7 +34,10 @@ KeyboardLayer::KeyboardLayer(QMainWindow *window, const CalcKeys &keys, QMenu *v
 {
     addKey(QKeySequence(Qt::Key_Return), [this] { pressIfShown(equalsKey); });
     addKey(QKeySequence(Qt::Key_Equal), [this] { pressIfShown(equalsKey); });
-    addKey(QKeySequence(Qt::Key_Escape), [this] { pressIfShown(clearKey); });
+    addKey(QKeySequence(Qt::Key_Escape), [this] {
+        if (!endMenuBarHighlight())
+            pressIfShown(clearKey);
+    });
     // Del is clear-entry, as on desk calculators and their software copies.
     addKey(QKeySequence(Qt::Key_Delete), [this] { pressIfShown(clearKey); });
     addKey(QKeySequence(Qt::Key_Backspace), [this] { emit backspacePressed(); });
@@ -54,13 +60,23 @@ KeyboardLayer::KeyboardLayer(QMainWindow *window, const CalcKeys &keys, QMenu *v
     }
     table->installEventFilter(this);
     window->menuBar()->installEventFilter(this);
+    viewMenu->installEventFilter(this);
+    connect(viewMenu, &QMenu::aboutToHide, this, [this] {
+        // Once the menu bar has done what closing its menu does.
+        QTimer::singleShot(0, this, &KeyboardLayer::viewMenuClosed);
+    });
 }
 
 template <typename Slot>
 void KeyboardLayer::addKey(const QKeySequence &keys, Slot slot)
 {
     auto *shortcut = new QShortcut(keys, window);
-    connect(shortcut, &QShortcut::activated, this, slot);
+    const bool escape = keys == QKeySequence(Qt::Key_Escape);
+    connect(shortcut, &QShortcut::activated, this, [this, slot, escape] {
+        if (heldFocus && !escape)
+            releaseMenuBar();
+        slot();
+    });
 }
 
 bool KeyboardLayer::eventFilter(QObject *watched, QEvent *event)
@@ -75,15 +91,25 @@ bool KeyboardLayer::eventFilter(QObject *watched, QEvent *event)
         auto *key = qobject_cast<QAbstractButton *>(watched);
         auto *shortcut = static_cast<QShortcutEvent *>(event);
         if (key && !shortcut->isAmbiguous() && shortcut->key() == key->shortcut()) {
+            if (heldFocus)
+                releaseMenuBar();
             press(key);
             return true;
         }
+    } else if (event->type() == QEvent::KeyPress && watched == viewMenu) {
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+            closedByEscape = true;
     } else if (event->type() == QEvent::ShortcutOverride && watched == window->menuBar()) {
         // While the menu bar is highlighted (after F10 and Escape), the
-        // arrows and Return move in it and open its menu.
+        // arrows and Return move in it and open its menu, and Escape only
+        // ends the highlight, giving the focus back: it never reaches the
+        // Escape that clears the entry.
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (window->menuBar()->activeAction()
+        QMenuBar *bar = window->menuBar();
+        if (bar->activeAction()
             && (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter))
+            event->accept();
+        if (key == Qt::Key_Escape && (bar->activeAction() || bar->hasFocus()))
             event->accept();
     }
     return QObject::eventFilter(watched, event);
@@ -129,6 +155,51 @@ void KeyboardLayer::timerEvent(QTimerEvent *event)
     if (it.value())
         it.value()->setDown(false);
     releaseTimers.erase(it);
+}
+
+// A menu closed with Escape leaves the menu bar highlighted: the next
+// Escape only ends the highlight. Styles that keep no keyboard highlight in
+// the menu bar (Motif) still announce its item as the focus when the menu
+// closes, so a screen reader is on the menu bar: that Escape, too, only
+// brings the focus back, and says so. Any other key brings it back and acts.
+bool KeyboardLayer::endMenuBarHighlight()
+{
+    QMenuBar *bar = window->menuBar();
+    if (bar->activeAction()) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &escape);
+        if (bar->activeAction())
+            bar->setActiveAction(nullptr);
+        heldFocus = nullptr;
+        return true;
+    }
+    if (!heldFocus || heldFocus != QApplication::focusWidget())
+        return false;
+    releaseMenuBar();
+    return true;
+}
+
+void KeyboardLayer::releaseMenuBar()
+{
+    QWidget *focus = heldFocus;
+    heldFocus = nullptr;
+    if (focus && QAccessible::isActive()) {
+        QAccessibleEvent back(focus, QAccessible::Focus);
+        QAccessible::updateAccessibility(&back);
+    }
+}
+
+void KeyboardLayer::viewMenuClosed()
+{
+    const bool byEscape = closedByEscape;
+    closedByEscape = false;
+    QWidget *focus = QApplication::focusWidget();
+    if (window->menuBar()->activeAction() || !focus || focus->window() != window)
+        return;
+    heldFocus = focus;
+    // A chosen item leaves nothing highlighted: the focus is back at once.
+    if (!byEscape)
+        releaseMenuBar();
 }
 
 void KeyboardLayer::openViewMenu()

@@ -14,6 +14,7 @@ class QKeyEvent;
 class QMainWindow;
 class QMenu;
 class QTableWidgetItem;
+class QWidget;
 class Tape;
 struct CalcKeys;
 
@@ -59,6 +60,9 @@ private:
     void press(QAbstractButton *key);
     void pressIfShown(QAbstractButton *key);
     void openViewMenu();
+    bool endMenuBarHighlight();
+    void releaseMenuBar();
+    void viewMenuClosed();
     void step(int direction);
     // A key pressed in the history: false where the table may have it.
     bool navigate(const QKeyEvent *key);
@@ -81,6 +85,10 @@ private:
     // stepped to or clicked, and none again once the tape changes.
     int pointRow = -1;
     int pointColumn = -1;
+    // The focus while the menu bar holds it after its menu was closed with
+    // Escape, in a style that shows no highlight there; null otherwise.
+    QPointer<QWidget> heldFocus;
+    bool closedByEscape = false;
 };
 
 #endif // KEYBOARDLAYER_H

@@ -5,22 +5,33 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QCoreApplication>
-#include <QLineEdit>
 
 namespace {
 
+// The announcer is the status bar; the plain widget inside it the notice.
 QAccessibleInterface *announcerFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("ResultAnnouncer") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+    if (!object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (className == QLatin1String("ResultAnnouncer"))
+        return new QAccessibleWidget(widget, QAccessible::StatusBar);
+    if (className == QLatin1String("QWidget") && qobject_cast<ResultAnnouncer *>(object->parent()))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
+}
+
+void makeSilent(QWidget *widget)
+{
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setGeometry(0, 0, 0, 0);
 }
 
 } // namespace
 
-ResultAnnouncer::ResultAnnouncer(QLineEdit *display, QWidget *window)
-    : QWidget(window)
+ResultAnnouncer::ResultAnnouncer(QWidget *window)
+    : QWidget(window), notice(new QWidget(this))
 {
     static bool installed = false;
     if (!installed) {
@@ -28,19 +39,18 @@ ResultAnnouncer::ResultAnnouncer(QLineEdit *display, QWidget *window)
         QAccessible::installFactory(announcerFactory);
     }
     setObjectName(QStringLiteral("resultAnnouncer"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    setGeometry(0, 0, 0, 0);
-    hide();
-    connect(display, SIGNAL(textChanged(QString)), this, SLOT(announce(QString)));
+    makeSilent(this);
+    makeSilent(notice);
+    notice->hide();
 }
 
-void ResultAnnouncer::announce(const QString &text)
+void ResultAnnouncer::announce(const QString &words)
 {
+    spoken = words;
     // Nobody to tell: no screen reader or other assistive tool listens.
-    if (!QAccessible::isActive())
+    if (!QAccessible::isActive() || words.isEmpty())
         return;
-    hide();
-    setAccessibleName(text.isEmpty() ? QCoreApplication::translate("CalcWindow", "blank") : text);
-    show();
+    notice->hide();
+    notice->setAccessibleName(words);
+    notice->show();
 }

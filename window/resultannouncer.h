@@ -6,23 +6,32 @@
 
 #include <QWidget>
 
-class QLineEdit;
-
-// Tells a screen reader each new number on the display line while the
-// keyboard focus stays on a key. Screen readers speak text changes only of
-// the object with the focus; this widget is a notification (its accessible
-// role) that paints nothing and takes no input, shown anew with the
-// display's number as its name whenever that number changes, as
-// notifications are shown.
+// The calculator's voice for a screen reader: announce() has the words
+// spoken at once, wherever the keyboard focus is. Screen readers speak text
+// changes only of the object with the focus, and Orca 43 knows no
+// announcement event; a notification that is shown is spoken, and one
+// inside a status bar is spoken plainly, without the word "notification"
+// before it. So this is an empty status bar that paints nothing and takes
+// no input, holding one notification that is shown anew, the words as its
+// name, for each announcement. Nothing is made or shown while no assistive
+// tool listens.
 class ResultAnnouncer : public QWidget
 {
     Q_OBJECT
 
 public:
-    ResultAnnouncer(QLineEdit *display, QWidget *window);
+    explicit ResultAnnouncer(QWidget *window);
 
-private slots:
-    void announce(const QString &text);
+    // The words spoken by the latest announce(), for the tests.
+    QString lastWords() const { return spoken; }
+
+public slots:
+    // Speaks words, as they are: a number goes through SpokenWords first.
+    void announce(const QString &words);
+
+private:
+    QWidget *notice;
+    QString spoken;
 };
 
 #endif // RESULTANNOUNCER_H

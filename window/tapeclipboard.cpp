@@ -85,6 +85,7 @@ void TapeClipboard::paste()
     const CalcNumber number = pastedNumber(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
     if (number.kind == CalcNumber::Empty) {
         QApplication::beep();
+        emit pasteRefused();
         return;
     }
     emit numberPasted(number);

@@ -40,6 +40,8 @@ public:
 signals:
     // A pasted number, to become the entry as if it had been typed.
     void numberPasted(const CalcNumber &number);
+    // A paste that found no number on the clipboard: the entry stays.
+    void pasteRefused();
 
 private:
     void copyDisplay();

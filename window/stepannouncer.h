@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 Korvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#ifndef STEPANNOUNCER_H
+#define STEPANNOUNCER_H
+
+#include <QObject>
+#include <QPersistentModelIndex>
+
+class BinOp;
+class QAction;
+class QLineEdit;
+class QTableWidget;
+class QWidget;
+class ResultAnnouncer;
+struct CalcKeys;
+
+// Says what each key press did, once, after the calculation has taken it:
+// a digit the number typed so far, an operation key its word with the
+// number shown ("4 minus", "sine, 0.841470984807896507", "equals 2"), a
+// clear key "blank", a number taken back the number, a view change the view
+// now shown, a refused paste that nothing was pasted. A result equal to the
+// number shown before is told as any other: the steps are followed, not the
+// display's text.
+//
+// While the history has the keyboard focus and a step moves its current
+// cell, the screen reader reads the new cell (its row as a sentence, "equals
+// 5 minus") as the focus; the step is then not told a second time.
+class StepAnnouncer : public QObject
+{
+    Q_OBJECT
+
+public:
+    StepAnnouncer(QWidget *window, const CalcKeys &keys, QTableWidget *history, QLineEdit *display,
+                  ResultAnnouncer *voice);
+
+    // The views' actions of the View menu, to tell which view a choice shows.
+    void followViews(QAction *standard, QAction *scientific);
+
+    // A step that no key of the keypad made (a cell taken back, Backspace,
+    // a paste): the number now shown.
+    void numberChanged();
+    // A paste that found no number on the clipboard.
+    void pasteRefused();
+
+private:
+    void operationDone(const BinOp &op);
+    void viewShown(bool scientific);
+    void cellClicked();
+    void say(const QString &words);
+    QString shownNumber() const;
+
+    QTableWidget *history;
+    QLineEdit *display;
+    ResultAnnouncer *voice;
+    // The history's current cell moved while it had the focus, in the event
+    // being handled: the screen reader is reading that cell.
+    bool cellSpoken = false;
+};
+
+#endif // STEPANNOUNCER_H
