@@ -9,6 +9,7 @@
 #include "displaykeyfilter.h"
 #include "keyboardlayer.h"
 #include "keyboardreference.h"
+#include "keypadfocus.h"
 #include "lefttorightcalculator.h"
 #include "readabledisplay.h"
 #include "readablehistory.h"
@@ -79,6 +80,7 @@ CalcWindow::CalcWindow(QWidget *parent)
     connect(keyboard, &KeyboardLayer::takeBack, steps, &StepAnnouncer::numberChanged);
     connect(clipboard, &TapeClipboard::numberPasted, steps, &StepAnnouncer::numberChanged);
     connect(clipboard, &TapeClipboard::pasteRefused, steps, &StepAnnouncer::pasteRefused);
+    new KeypadFocus(keys, ui->frame, ui->frameS);
     new DisplayKeyFilter(ui->lineEdit);
     // For tired eyes: the display line in full contrast and large, the history readable.
     new ReadableDisplay(ui->lineEdit);

@@ -3,6 +3,8 @@
 
 #include "displaykeyfilter.h"
 
+#include "displayaccessible.h"
+
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -10,6 +12,7 @@
 DisplayKeyFilter::DisplayKeyFilter(QLineEdit *display)
     : QObject(display), display(display)
 {
+    DisplayAccessible::install(display);
     display->installEventFilter(this);
 }
 

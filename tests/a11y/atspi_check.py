@@ -10,8 +10,14 @@ an emptied display announced, a number taken back through a cell's action,
 Tab leaving the history, the help and about boxes read, and the program
 ended through its menu.
 
+With Orca running (KORVANE_SPOKEN names the file its speech goes to), it
+first types a table of key sequences from the start state and compares what
+Orca said for each with the words a listener is to hear: every number once,
+nothing twice, nothing missing.
+
   atspi_check.py PID     (inside the session atspi_session.sh sets up)
 """
+import os
 import subprocess
 import sys
 import time
@@ -219,6 +225,100 @@ DESCRIPTIONS = {"plus": "Plus", "minus": "Minus", "times": "Asterisk", "divided 
                 "arc sine": "Alt+S", "square root": "Alt+Q", "square": "Q", "logarithm to a base": "O"}
 
 
+class Speech:
+    """What Orca has said, read from the file its speech goes to. Each step
+    ends with a marker: the shortcut of the view shown (Ctrl+T in the
+    standard view), which changes nothing and is told as the view's name. Orca speaks the program's events in the
+    order they come, so once the marker is spoken, everything the step made
+    Orca say is there before it."""
+
+    # Orca's echo of the keys typed: Orca's own, not the program's.
+    ECHO = {"left shift", "left control", "left alt", "escape", "tab", "dash", "return", "enter",
+            "f10", "right shift", "right control"}
+
+    def __init__(self, path):
+        self.path = path
+        self.seen = 0
+        self.scientific = False
+
+    def lines(self):
+        with open(self.path, encoding="utf-8", errors="replace") as f:
+            return [self.normal(l) for l in f.read().splitlines()]
+
+    @staticmethod
+    def normal(line):
+        return " ".join(line.split()).rstrip(".").strip()
+
+    def said(self):
+        return [l for l in self.lines()[self.seen:] if l and l.lower() not in self.ECHO]
+
+    def step(self, what, keys, expected):
+        """Types KEYS and checks that Orca said EXPECTED and nothing else."""
+        if keys:
+            key(*keys)
+        for k in keys:
+            if k in ("ctrl+s", "ctrl+t"):
+                self.scientific = k == "ctrl+s"
+        marker = "scientific view" if self.scientific else "standard view"
+        # Everything expected first, so that the marker comes after it.
+        if not wait_for("Orca to say %r after %s" % (expected, what),
+                        lambda: self.contains_in_order(self.said(), expected)):
+            print("  Orca said: %r" % self.said(), file=sys.stderr)
+        key("ctrl+s" if self.scientific else "ctrl+t")
+        if not wait_for("the marker after " + what, lambda: marker in self.said()[len(expected):]):
+            print("  Orca said: %r" % self.said(), file=sys.stderr)
+            self.seen = len(self.lines())
+            return
+        said = self.said()
+        end = len(expected) + said[len(expected):].index(marker)
+        check("Orca's words after %s" % what, said[:end] == expected,
+              "said %r, expected %r" % (said[:end], expected))
+        # Past the marker.
+        all_lines = self.lines()
+        count = 0
+        for i in range(self.seen, len(all_lines)):
+            if all_lines[i] and all_lines[i].lower() not in self.ECHO:
+                if count == end:
+                    self.seen = i + 1
+                    break
+                count += 1
+
+    @staticmethod
+    def contains_in_order(said, expected):
+        it = iter(said)
+        return all(any(s == e for s in it) for e in expected)
+
+
+# Each step from the state the one before left, starting as the program
+# starts: the focus on the empty history, the standard view.
+SPEECH_STEPS = [
+    ("the start", [], ["Korvane Calculator frame", "History", "table with 0 rows 3 columns"]),
+    # The history has the focus: the row that evaluation makes current is
+    # read as the focus, "4 minus" as its two cells, the result as "equals 2".
+    ("4 - 2 Return with the focus in the history", ["4", "minus", "2", "Return"],
+     ["4", "4", "minus", "2", "equals 2"]),
+    ("Tab to the display line", ["Tab"], ["Display read only text", "2"]),
+    ("3 Return with the focus on the display line", ["3", "Return"], ["3", "equals 3"]),
+    ("F10, Escape, Escape", ["F10", "Escape", "Escape"], ["View", "Display read only text", "3"]),
+    ("Tab to a key", ["Tab"], ["1 push button"]),
+    ("an operation key", ["plus"], ["3 plus"]),
+    ("the result equal to the number typed", ["0", "KP_Enter"], ["0", "equals 3"]),
+    ("the scientific view", ["ctrl+s"], ["scientific view"]),
+    ("infinity", ["1", "slash", "0", "Return"], ["1", "1 divided by", "0", "equals infinity"]),
+    ("minus infinity", ["n"], ["change sign, minus infinity"]),
+    ("not a number", ["0", "slash", "0", "Return"], ["0", "0 divided by", "0", "equals not a number"]),
+    ("clear all", ["ctrl+a"], ["blank"]),
+]
+
+
+def speech_steps(spoken):
+    speech = Speech(spoken)
+    wait_for("Orca to start", lambda: "Screen reader on" in speech.lines())
+    speech.seen = speech.lines().index("Screen reader on") + 1
+    for what, keys, expected in SPEECH_STEPS:
+        speech.step(what, keys, expected)
+
+
 def main(pid):
     app = None
     end = time.monotonic() + TIMEOUT
@@ -230,6 +330,9 @@ def main(pid):
         print("FAIL: the program did not register with AT-SPI", file=sys.stderr)
         return 1
     recorder = Focus(pid)
+    spoken = os.environ.get("KORVANE_SPOKEN")
+    if spoken:
+        speech_steps(spoken)
 
     # Every key: its name in words and its role.
     buttons = [a for a in walk(app) if a.getRoleName() == "push button"]

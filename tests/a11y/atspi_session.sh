@@ -4,11 +4,15 @@
 
 # The real program under a private X server, with its own D-Bus session bus,
 # accessibility bus and AT-SPI registry, and Qt's accessibility bridge on;
-# atspi_check.py then reads and drives it as a screen reader does. Every
-# process started here is ended here.
+# atspi_check.py then reads and drives it as a screen reader does. With
+# Orca installed, Orca runs too, speaking through a speech-dispatcher whose
+# only voice writes each utterance to a file, and atspi_check.py compares
+# what Orca said with what a listener is to hear. Every process started
+# here is ended here.
 #   atspi_session.sh PROGRAM
 # Exit: 0 passed, 1 failed, 77 skipped (a tool is missing; under CI=true
-# a missing tool fails: support/cannot_run.sh).
+# a missing tool fails: support/cannot_run.sh). KORVANE_NO_ORCA=1 leaves
+# Orca out where it is installed.
 set -uo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -22,6 +26,18 @@ for tool in Xvfb xdotool xprop dbus-daemon dbus-send /usr/libexec/at-spi-bus-lau
 done
 "$py" -c 'import pyatspi' 2>/dev/null \
   || exec "$here/../support/cannot_run.sh" "pyatspi is missing (apt-get install python3-pyatspi)"
+orca=""
+if [ -z "${KORVANE_NO_ORCA:-}" ]; then
+  if command -v orca >/dev/null && command -v speech-dispatcher >/dev/null \
+     && [ -x /usr/lib/speech-dispatcher-modules/sd_generic ]; then
+    orca=1
+  else
+    # What Orca says is half of this test: without it only the objects are checked.
+    [ "${CI:-}" = true ] && exec "$here/../support/cannot_run.sh" \
+      "Orca or speech-dispatcher is missing (apt-get install orca speech-dispatcher)"
+    echo "Orca or speech-dispatcher is missing: what Orca says is not checked"
+  fi
+fi
 
 work=$(mktemp -d)
 . "$here/../x11/xvfb.sh"
@@ -83,12 +99,56 @@ registry_up() {
 }
 poll 10 registry_up || fail "the AT-SPI registry did not start"
 
+# Orca, started before the program as on a desktop, with a speech-dispatcher
+# whose only output module writes each text it is to speak, one a line, to
+# spoken.txt: what a synthesizer would be asked to say, after
+# speech-dispatcher's own handling of symbols.
+spoken=""
+if [ -n "$orca" ]; then
+  spoken="$work/spoken.txt"
+  : >"$spoken"
+  speechd="$XDG_CONFIG_HOME/speech-dispatcher"
+  mkdir -p "$speechd/modules"
+  {
+    echo 'LogLevel 2'
+    # The module writes instead of sounding, but the audio is opened all the same.
+    echo 'AudioOutputMethod "libao"'
+    echo 'SymbolsPreproc "char"'
+    for dic in gender-neutral font-variants symbols orca orca-chars; do
+      echo "SymbolsPreprocFile \"$dic.dic\""
+    done
+    echo 'AddModule "tofile" "sd_generic" "tofile.conf"'
+    echo 'DefaultModule tofile'
+    echo 'DefaultLanguage "en"'
+  } >"$speechd/speechd.conf"
+  {
+    # sd_generic puts the text in place of $DATA, its single quotes escaped.
+    echo "GenericExecuteSynth \"printf '%s\\\\n' \\'\$DATA\\' >> $spoken\""
+    echo 'GenericCmdDependency "printf"'
+    echo 'AddVoice "en" "MALE1" "en"'
+    echo 'GenericLanguage "en" "en" "UTF-8"'
+  } >"$speechd/modules/tofile.conf"
+  speech-dispatcher --spawn --timeout 0 >"$work/speechd.log" 2>&1 || fail "speech-dispatcher did not start"
+  # /usr/bin/orca refuses to start while any other Orca of this user runs,
+  # also one in another session; this session's Orca is started without
+  # that check.
+  "$py" -c 'import sys
+from orca import orca
+settings = orca.getSettingsManager()
+settings.activate(None, {})
+sys.path.insert(0, settings.getPrefsDir())
+sys.exit(orca.main())' >"$work/orca.log" 2>&1 &
+  track $!
+  orca_on() { grep -q 'Screen reader on' "$spoken"; }
+  poll 30 orca_on || fail "Orca did not start speaking"
+fi
+
 # The program's output, and what went wrong while its window was awaited,
 # go to program.log.
 start_calc --within 30 env QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" \
   >"$work/program.log" 2>&1 || fail "the window did not show or took no focus"
 
-"$py" "$here/atspi_check.py" "$calc_pid"
+KORVANE_SPOKEN="$spoken" "$py" "$here/atspi_check.py" "$calc_pid"
 checked=$?
 # The checker ends the program through its menu; its exit code counts too
 # (under the sanitizers, a leak or an error makes it non-zero).
