@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QStringList>
 #include <QTableWidget>
 
 namespace {
@@ -47,6 +48,10 @@ QString keyWord(int key)
     case Qt::Key_Period: return spoken(QT_TRANSLATE_NOOP("CalcWindow", "Period"));
     // On X11 and Windows this is the Enter key of the numeric keypad.
     case Qt::Key_Enter: return spoken(QT_TRANSLATE_NOOP("CalcWindow", "Keypad Enter"));
+    case Qt::Key_Return: return spoken(QT_TRANSLATE_NOOP("CalcWindow", "Return"));
+    case Qt::Key_Equal: return spoken(QT_TRANSLATE_NOOP("CalcWindow", "Equals sign"));
+    case Qt::Key_Escape: return spoken(QT_TRANSLATE_NOOP("CalcWindow", "Escape"));
+    case Qt::Key_Delete: return spoken(QT_TRANSLATE_NOOP("CalcWindow", "Delete"));
     default: return QKeySequence(key).toString(QKeySequence::PortableText);
     }
 }
@@ -93,11 +98,36 @@ QString AccessibleNames::shortcutInWords(const QKeySequence &shortcut)
     return words + keyWord(combined & ~int(Qt::KeyboardModifierMask));
 }
 
+void AccessibleNames::addKeys(QAbstractButton *key, const QList<QKeySequence> &shortcuts)
+{
+    moreKeys[key] += shortcuts;
+    nameAll();
+}
+
+QString AccessibleNames::description(const QList<QKeySequence> &shortcuts)
+{
+    QStringList words;
+    for (const QKeySequence &shortcut : shortcuts) {
+        if (!shortcut.isEmpty())
+            words << shortcutInWords(shortcut);
+    }
+    // Orca drops a description that is one letter or the key's own name:
+    // "shortcut S" is spoken where "S" was not.
+    if (words.isEmpty())
+        return QString();
+    if (words.size() == 1)
+        return QCoreApplication::translate("CalcWindow", "shortcut %1").arg(words.first());
+    const QString last = words.takeLast();
+    return QCoreApplication::translate("CalcWindow", "shortcuts %1 or %2")
+        .arg(words.join(QCoreApplication::translate("CalcWindow", ", ", "between shortcuts")), last);
+}
+
 void AccessibleNames::nameAll()
 {
     for (const NamedKey &named : qAsConst(keys)) {
         named.key->setAccessibleName(named.name ? spoken(named.name) : named.key->text());
-        named.key->setAccessibleDescription(shortcutInWords(named.key->shortcut()));
+        named.key->setAccessibleDescription(
+            description(QList<QKeySequence>{named.key->shortcut()} + moreKeys.value(named.key)));
     }
     display->setAccessibleName(spoken(QT_TRANSLATE_NOOP("CalcWindow", "Display")));
     history->table()->setAccessibleName(spoken(QT_TRANSLATE_NOOP("CalcWindow", "History")));

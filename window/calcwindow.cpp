@@ -4,6 +4,7 @@
 #include "calcwindow.h"
 
 #include "accessiblenames.h"
+#include "binopbutton.h"
 #include "calcwindowform.h"
 #include "decimalkeys.h"
 #include "displaykeyfilter.h"
@@ -22,6 +23,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QFrame>
+#include <QAction>
 #include <QGridLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -72,10 +74,14 @@ CalcWindow::CalcWindow(QWidget *parent)
     keyboardReference = new KeyboardReference(this, keys, viewMenu);
 
     // For screen readers: names, an honest focus on the history, each step spoken.
-    new AccessibleNames(this, keys, ui->lineEdit, tape);
+    // The View menu's items in the order buildMenu() adds them.
+    const auto items = viewMenu->actions();
+    auto *names = new AccessibleNames(this, keys, ui->lineEdit, tape);
+    names->addKeys(keys.equals, KeyboardLayer::equalsKeys());
+    names->addKeys(keys.clear, KeyboardLayer::clearKeys());
+    names->addKeys(keys.help, {items.at(2)->shortcut()});
     auto *steps = new StepAnnouncer(this, keys, ui->tableWidget, ui->lineEdit, new ResultAnnouncer(this));
-    const auto views = viewMenu->actions();
-    steps->followViews(views.at(0), views.at(1));
+    steps->followViews(items.at(0), items.at(1));
     connect(keyboard, &KeyboardLayer::backspacePressed, steps, &StepAnnouncer::numberChanged);
     connect(keyboard, &KeyboardLayer::takeBack, steps, &StepAnnouncer::numberChanged);
     connect(clipboard, &TapeClipboard::numberPasted, steps, &StepAnnouncer::numberChanged);

@@ -32,14 +32,14 @@ constexpr int PressedLookMs = 100;
 KeyboardLayer::KeyboardLayer(QMainWindow *window, const CalcKeys &keys, QMenu *viewMenu, Tape *tape)
     : QObject(window), window(window), tape(tape), equalsKey(keys.equals), clearKey(keys.clear), viewMenu(viewMenu)
 {
-    addKey(QKeySequence(Qt::Key_Return), [this] { pressIfShown(equalsKey); });
-    addKey(QKeySequence(Qt::Key_Equal), [this] { pressIfShown(equalsKey); });
-    addKey(QKeySequence(Qt::Key_Escape), [this] {
-        if (!endMenuBarHighlight())
-            pressIfShown(clearKey);
-    });
-    // Del is clear-entry, as on desk calculators and their software copies.
-    addKey(QKeySequence(Qt::Key_Delete), [this] { pressIfShown(clearKey); });
+    for (const QKeySequence &equals : equalsKeys())
+        addKey(equals, [this] { pressIfShown(equalsKey); });
+    for (const QKeySequence &clear : clearKeys()) {
+        addKey(clear, [this, clear] {
+            if (clear != QKeySequence(Qt::Key_Escape) || !endMenuBarHighlight())
+                pressIfShown(clearKey);
+        });
+    }
     addKey(QKeySequence(Qt::Key_Backspace), [this] { emit backspacePressed(); });
     addKey(QKeySequence(Qt::Key_F10), [this] { openViewMenu(); });
     addKey(QKeySequence(Qt::ALT | Qt::Key_V), [this] { openViewMenu(); });
@@ -65,6 +65,17 @@ KeyboardLayer::KeyboardLayer(QMainWindow *window, const CalcKeys &keys, QMenu *v
         // Once the menu bar has done what closing its menu does.
         QTimer::singleShot(0, this, &KeyboardLayer::viewMenuClosed);
     });
+}
+
+QList<QKeySequence> KeyboardLayer::equalsKeys()
+{
+    return {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Equal)};
+}
+
+QList<QKeySequence> KeyboardLayer::clearKeys()
+{
+    // Del is clear-entry, as on desk calculators and their software copies.
+    return {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_Delete)};
 }
 
 template <typename Slot>

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -44,6 +45,11 @@ public:
     // Presses key as its own shortcut does, while it is shown: for the
     // capabilities that give a key more keys of the keyboard.
     void pressKey(QAbstractButton *key) { pressIfShown(key); }
+
+    // The keys that act as "=" and as clear-entry besides the keys' own
+    // shortcuts.
+    static QList<QKeySequence> equalsKeys();
+    static QList<QKeySequence> clearKeys();
 
 signals:
     // Backspace: the last typed character of the entry to be erased.

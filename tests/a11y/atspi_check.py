@@ -158,6 +158,7 @@ def key(*names):
 
 
 found = {}
+the_app = None
 
 
 def showing_button(app, name):
@@ -219,10 +220,12 @@ SCIENTIFIC = ["plus", "minus", "times", "divided by", "sine", "cosine", "tangent
               "arc sine", "arc cosine", "arc tangent", "power", "logarithm to a base",
               "natural logarithm", "common logarithm", "e to the power", "reciprocal", "root",
               "square root", "square"]
-DESCRIPTIONS = {"plus": "Plus", "minus": "Minus", "times": "Asterisk", "divided by": "Slash",
-                "equals": "Keypad Enter", "clear entry": "Ctrl+X", "clear all": "Ctrl+A",
-                "decimal point": "Period", "exponent": "X", "7": "7", "help": "",
-                "arc sine": "Alt+S", "square root": "Alt+Q", "square": "Q", "logarithm to a base": "O"}
+DESCRIPTIONS = {"plus": "shortcut Plus", "minus": "shortcut Minus", "times": "shortcut Asterisk",
+                "divided by": "shortcut Slash", "equals": "shortcuts Keypad Enter, Return or Equals sign",
+                "clear entry": "shortcuts Ctrl+X, Escape or Delete", "clear all": "shortcut Ctrl+A",
+                "decimal point": "shortcut Period", "exponent": "shortcut X", "7": "shortcut 7",
+                "help": "shortcut Ctrl+H", "arc sine": "shortcut Alt+S", "square root": "shortcut Alt+Q",
+                "square": "shortcut Q", "logarithm to a base": "shortcut O"}
 
 
 class Speech:
@@ -240,6 +243,7 @@ class Speech:
         self.path = path
         self.seen = 0
         self.scientific = False
+        self.carried = []
 
     def lines(self):
         with open(self.path, encoding="utf-8", errors="replace") as f:
@@ -252,13 +256,25 @@ class Speech:
     def said(self):
         return [l for l in self.lines()[self.seen:] if l and l.lower() not in self.ECHO]
 
-    def step(self, what, keys, expected):
-        """Types KEYS and checks that Orca said EXPECTED and nothing else."""
-        if keys:
-            key(*keys)
-        for k in keys:
-            if k in ("ctrl+s", "ctrl+t"):
-                self.scientific = k == "ctrl+s"
+    def step(self, what, typed, expected, marked=True, settled=None):
+        """Types the key TYPED and checks that Orca said EXPECTED and
+        nothing else. While a menu is open the marker cannot be typed
+        (MARKED false): the words are awaited and checked with the next
+        step's."""
+        if typed:
+            key(typed)
+        expected = self.carried + expected
+        if settled:
+            wait_for("the program to settle after " + what, settled)
+        if not marked:
+            if not wait_for("Orca to say %r after %s" % (expected, what),
+                            lambda: self.contains_in_order(self.said(), expected)):
+                print("  Orca said: %r" % self.said(), file=sys.stderr)
+            self.carried = expected
+            return
+        self.carried = []
+        if typed in ("ctrl+s", "ctrl+t"):
+            self.scientific = typed == "ctrl+s"
         marker = "scientific view" if self.scientific else "standard view"
         # Everything expected first, so that the marker comes after it.
         if not wait_for("Orca to say %r after %s" % (expected, what),
@@ -290,33 +306,55 @@ class Speech:
 
 
 # Each step from the state the one before left, starting as the program
-# starts: the focus on the empty history, the standard view.
+# starts: the focus on the empty history, the standard view. One key a step:
+# a screen reader drops what a key's words would be once the next key comes.
 SPEECH_STEPS = [
-    ("the start", [], ["Korvane Calculator frame", "History", "table with 0 rows 3 columns"]),
-    # The history has the focus: the row that evaluation makes current is
-    # read as the focus, "4 minus" as its two cells, the result as "equals 2".
-    ("4 - 2 Return with the focus in the history", ["4", "minus", "2", "Return"],
-     ["4", "4", "minus", "2", "equals 2"]),
-    ("Tab to the display line", ["Tab"], ["Display read only text", "2"]),
-    ("3 Return with the focus on the display line", ["3", "Return"], ["3", "equals 3"]),
-    ("F10, Escape, Escape", ["F10", "Escape", "Escape"], ["View", "Display read only text", "3"]),
-    ("Tab to a key", ["Tab"], ["1 push button"]),
-    ("an operation key", ["plus"], ["3 plus"]),
-    ("the result equal to the number typed", ["0", "KP_Enter"], ["0", "equals 3"]),
-    ("the scientific view", ["ctrl+s"], ["scientific view"]),
-    ("infinity", ["1", "slash", "0", "Return"], ["1", "1 divided by", "0", "equals infinity"]),
-    ("minus infinity", ["n"], ["change sign, minus infinity"]),
-    ("not a number", ["0", "slash", "0", "Return"], ["0", "0 divided by", "0", "equals not a number"]),
-    ("clear all", ["ctrl+a"], ["blank"]),
+    ("the start", None, ["Korvane Calculator frame", "History", "table with 0 rows 3 columns"]),
+    # With the focus in the history, the row that evaluation makes current
+    # is read as the focus: "4 minus" cell by cell, the result "equals 2".
+    ("4 with the focus in the history", "4", ["4"]),
+    ("minus with the focus in the history", "minus", ["4", "minus"]),
+    ("2 with the focus in the history", "2", ["2"]),
+    ("Return with the focus in the history", "Return", ["equals 2"]),
+    ("Tab to the display line", "Tab", ["Display read only text", "2"]),
+    ("3 with the focus on the display line", "3", ["3"]),
+    ("a result equal to the number typed", "Return", ["equals 3"]),
+    ("F10", "F10", ["View"], False),
+    ("Escape closing the View menu", "Escape", [], False, lambda: not menu_open()),
+    ("Escape leaving the menu bar", "Escape", ["Display read only text", "3"]),
+    ("Tab to a key", "Tab", ["1 push button", "shortcut 1"]),
+    ("an operation key", "plus", ["3 plus"]),
+    ("0", "0", ["0"]),
+    ("the keypad's Enter", "KP_Enter", ["equals 3"]),
+    ("the scientific view", "ctrl+s", ["scientific view"]),
+    ("1", "1", ["1"]),
+    ("divided by", "slash", ["1 divided by"]),
+    ("0 again", "0", ["0"]),
+    ("infinity", "Return", ["equals infinity"]),
+    ("minus infinity", "n", ["change sign, minus infinity"]),
+    ("clear all before a square equal to its number", "ctrl+a", ["blank"]),
+    ("1 once more", "1", ["1"]),
+    ("square", "q", ["square, 1"]),
+    ("not a number", "0", ["0"]),
+    ("0 divided by", "slash", ["0 divided by"]),
+    ("by 0", "0", ["0"]),
+    ("is not a number", "Return", ["equals not a number"]),
+    ("the first Up after a result", "Up", ["not a number"]),
+    ("the standard view", "ctrl+t", ["standard view"]),
+    ("clear all", "ctrl+a", ["blank"]),
 ]
+
+
+def menu_open():
+    return any(m.getState().contains(pyatspi.STATE_SHOWING) for m in by_role(the_app, "popup menu"))
 
 
 def speech_steps(spoken):
     speech = Speech(spoken)
     wait_for("Orca to start", lambda: "Screen reader on" in speech.lines())
     speech.seen = speech.lines().index("Screen reader on") + 1
-    for what, keys, expected in SPEECH_STEPS:
-        speech.step(what, keys, expected)
+    for step in SPEECH_STEPS:
+        speech.step(*step)
 
 
 def main(pid):
@@ -332,6 +370,8 @@ def main(pid):
     recorder = Focus(pid)
     spoken = os.environ.get("KORVANE_SPOKEN")
     if spoken:
+        global the_app
+        the_app = app
         speech_steps(spoken)
 
     # Every key: its name in words and its role.
@@ -368,8 +408,9 @@ def main(pid):
         expect_focus(app, recorder, "pressing " + name, "push button", first)
     check("the display after 2 + 3 =", display_text(app) == "5", repr(display_text(app)))
     spoken = announced(app)
-    check("the result announced in a notification", spoken == ["5"], repr(spoken))
-    check("the history after 2 + 3 =", cells(app) == [["2", "+", "3"], ["5", "", ""]], repr(cells(app)))
+    check("the result announced in a notification", spoken == ["equals 5"], repr(spoken))
+    check("the history after 2 + 3 =", cells(app) == [["2", "plus", "3"], ["equals 5", "", ""]],
+          repr(cells(app)))
 
     # An empty display is announced in a word: a notification with no name
     # would be read as nothing at all.
@@ -387,7 +428,7 @@ def main(pid):
     wait_for("the number taken back", lambda: display_text(app) == "2")
     expect_focus(app, recorder, "taking 2 back", "push button", first)
     press(app, "times")
-    wait_for("2 * pending", lambda: cells(app)[-1][:2] == ["2", "*"])
+    wait_for("2 * pending", lambda: cells(app)[-1][:2] == ["2", "times"])
     op = history(app).queryTable().getAccessibleAt(0, 1)
     check("an operation cell offers no action", op.queryAction().nActions == 0)
 
@@ -404,7 +445,7 @@ def main(pid):
     key("shift+Tab")
     expect_focus(app, recorder, "Shift+Tab from the keys", "text", "Display")
     key("shift+Tab")
-    expect_focus(app, recorder, "Shift+Tab from the display", "table cell", "15", entered="[table 'History']")
+    expect_focus(app, recorder, "Shift+Tab from the display", "table cell", "equals 15", entered="[table 'History']")
     key("Tab")
     expect_focus(app, recorder, "Tab from the history", "text", "Display")
     key("Tab")
