@@ -12,6 +12,7 @@
 #include "keyboardreference.h"
 #include "keypadfocus.h"
 #include "lefttorightcalculator.h"
+#include "menuitemaccessible.h"
 #include "readabledisplay.h"
 #include "readablehistory.h"
 #include "resultannouncer.h"
@@ -82,6 +83,11 @@ CalcWindow::CalcWindow(QWidget *parent)
     names->addKeys(keys.help, {items.at(2)->shortcut()});
     auto *steps = new StepAnnouncer(this, keys, ui->tableWidget, ui->lineEdit, new ResultAnnouncer(this));
     steps->followViews(items.at(0), items.at(1));
+    // The View menu's items with their shortcuts, the view shown as checked.
+    MenuItemAccessible::describe(viewMenu, items.at(0), [this] { return ui->frameS->isVisible(); });
+    MenuItemAccessible::describe(viewMenu, items.at(1), [this] { return ui->frame->isVisible(); });
+    // The tape's menu as it is once every capability has added its items.
+    connect(tapeMenu->menu(), &QMenu::aboutToShow, this, [tapeMenu] { MenuItemAccessible::describe(tapeMenu->menu()); });
     connect(keyboard, &KeyboardLayer::backspacePressed, steps, &StepAnnouncer::numberChanged);
     connect(keyboard, &KeyboardLayer::takeBack, steps, &StepAnnouncer::numberChanged);
     connect(clipboard, &TapeClipboard::numberPasted, steps, &StepAnnouncer::numberChanged);

@@ -5,8 +5,10 @@
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QAction>
 #include <QMenu>
 #include <QTableWidget>
+#include <QTimer>
 
 TapeMenu::TapeMenu(QTableWidget *table)
     : QObject(table), table(table), viewport(table->viewport()), items(new QMenu(table))
@@ -55,4 +57,19 @@ void TapeMenu::open(const QPoint &viewportPos, bool atCurrentCell)
         openedRow = table->rowAt(viewportPos.y());
     }
     items->popup(viewport->mapToGlobal(at));
+    // Opened from the keyboard, the menu starts on its first item, which a
+    // screen reader then reads: a menu without a current item is opened in
+    // silence. The item is made current once the menu is up, after the
+    // window system has told of the menu's window.
+    if (atCurrentCell)
+        QTimer::singleShot(0, items, [menu = items] {
+            const auto actions = menu->actions();
+            for (QAction *action : actions) {
+                if (menu->isVisible() && !menu->activeAction() && action->isEnabled() && action->isVisible()
+                    && !action->isSeparator()) {
+                    menu->setActiveAction(action);
+                    break;
+                }
+            }
+        });
 }
