@@ -5,6 +5,7 @@
 // history's focus and actions, the display line's keys, and the contrast of
 // the text as the styles really paint it.
 #include "calcwindow.h"
+#include "resultannouncer.h"
 #include "cannotrun.h"
 #include "motiflook.h"
 #include "uitestfixture.h"
@@ -130,6 +131,10 @@ private slots:
     void windowShortcutsWinOverTheDisplay();
     void clipboardKeysWithTheFocusOnTheDisplay();
     void tabLeavesTheHistory();
+    void stepsAreToldOnce_data();
+    void stepsAreToldOnce();
+    void historyCellsInWords_data();
+    void historyCellsInWords();
     void escapeClosesOnlyWhatIsOpen_data();
     void escapeClosesOnlyWhatIsOpen();
     void readableText_data();
@@ -144,14 +149,18 @@ void TestAccessibility::keyNames_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
 
+    // Orca drops a description of one letter, or equal to the name: each
+    // says "shortcut" first.
     for (int d = 0; d <= 9; ++d)
-        QTest::addRow("digit %d", d) << false << QString::number(d) << QString::number(d) << QString::number(d);
-    QTest::newRow("point") << false << "." << "decimal point" << "Period";
-    QTest::newRow("exponent mark") << false << "E" << "exponent" << "X";
-    QTest::newRow("equals") << false << "=" << "equals" << "Keypad Enter";
-    QTest::newRow("clear entry") << false << "C" << "clear entry" << "Ctrl+X";
-    QTest::newRow("clear all") << false << "CA" << "clear all" << "Ctrl+A";
-    QTest::newRow("help") << false << "?" << "help" << "";
+        QTest::addRow("digit %d", d) << false << QString::number(d) << QString::number(d)
+                                     << QStringLiteral("shortcut %1").arg(d);
+    QTest::newRow("point") << false << "." << "decimal point" << "shortcut Period";
+    QTest::newRow("exponent mark") << false << "E" << "exponent" << "shortcut X";
+    QTest::newRow("equals") << false << "=" << "equals" << "shortcuts Keypad Enter, Return or Equals sign";
+    QTest::newRow("clear entry") << false << "C" << "clear entry" << "shortcuts Ctrl+X, Escape or Delete";
+    QTest::newRow("clear all") << false << "CA" << "clear all" << "shortcut Ctrl+A";
+    // The View menu's Help answers Ctrl+H, as the key does.
+    QTest::newRow("help") << false << "?" << "help" << "shortcut Ctrl+H";
     const struct { const char *caption, *name, *description; } ops[] = {
         {"+", "plus", "Plus"}, {"-", "minus", "Minus"}, {"*", "times", "Asterisk"},
         {"/", "divided by", "Slash"}, {"sin", "sine", "S"}, {"cos", "cosine", "C"},
@@ -162,10 +171,11 @@ void TestAccessibility::keyNames_data()
         {"rt", "root", "R"}, {"\u221A", "square root", "Alt+Q"}, {"x\u00B2", "square", "Q"},
     };
     for (const auto &op : ops)
-        QTest::addRow("scientific %s", op.name)
-            << true << QString::fromUtf8(op.caption) << op.name << op.description;
+        QTest::addRow("scientific %s", op.name) << true << QString::fromUtf8(op.caption) << op.name
+                                                << QStringLiteral("shortcut ") + op.description;
     for (int i = 0; i < 4; ++i)
-        QTest::addRow("standard %s", ops[i].name) << false << ops[i].caption << ops[i].name << ops[i].description;
+        QTest::addRow("standard %s", ops[i].name) << false << ops[i].caption << ops[i].name
+                                                  << QStringLiteral("shortcut ") + ops[i].description;
 }
 
 void TestAccessibility::keyNames()
@@ -199,7 +209,7 @@ void TestAccessibility::clearAllKeepsItsNameAsItsCaptionChanges()
     TestSupport::clickKeys(&window, QStringLiteral("7 CA"));
     QCOMPARE(clearAll->text(), QStringLiteral("Q"));
     QCOMPARE(accessible(clearAll)->text(QAccessible::Name), QStringLiteral("clear all"));
-    QCOMPARE(accessible(clearAll)->text(QAccessible::Description), QStringLiteral("Ctrl+A"));
+    QCOMPARE(accessible(clearAll)->text(QAccessible::Description), QStringLiteral("shortcut Ctrl+A"));
     TestSupport::clickKeys(&window, QStringLiteral("7"));
     QCOMPARE(clearAll->text(), QStringLiteral("CA"));
     QCOMPARE(accessible(clearAll)->text(QAccessible::Name), QStringLiteral("clear all"));
@@ -232,8 +242,8 @@ void TestAccessibility::historyNameAndColumns()
     QCOMPARE(columnNames(table), columns);
     QCOMPARE(history->tableInterface()->columnDescription(2), QStringLiteral("Operand"));
     TestSupport::clickKeys(&window, QStringLiteral("2 + 3 ="));
-    QCOMPARE(history->tableInterface()->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("5"));
-    QCOMPARE(history->tableInterface()->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("+"));
+    QCOMPARE(history->tableInterface()->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("equals 5"));
+    QCOMPARE(history->tableInterface()->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("plus"));
     // A clear-all drops the header items; the names come back with the next turn of the event loop.
     TestSupport::clickKeys(&window, QStringLiteral("CA"));
     QTRY_COMPARE(columnNames(table), columns);
@@ -258,7 +268,7 @@ void TestAccessibility::onlyTheKeyboardFocusIsFocused()
     QCOMPARE(focusedObjects(&window), QStringList{QStringLiteral("1")});
     // In the history the current cell has it, the table itself not.
     historyOf(&window)->setFocus();
-    QCOMPARE(focusedObjects(&window), QStringList{QStringLiteral("cell 5")});
+    QCOMPARE(focusedObjects(&window), QStringList{QStringLiteral("cell equals 5")});
     displayOf(&window)->setFocus();
     QCOMPARE(focusedObjects(&window), QStringList{QStringLiteral("Display")});
     // An empty history with the focus is focused itself.
@@ -411,6 +421,102 @@ void TestAccessibility::tabLeavesTheHistory()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     } while (QApplication::focusWidget() != table && ++steps < 100);
     QVERIFY2(steps < 100, "Tab never comes back to the history");
+}
+
+void TestAccessibility::stepsAreToldOnce_data()
+{
+    QTest::addColumn<bool>("historyFocus");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("told");
+
+    // One announcement a key, also where the number shown stays as it was.
+    QTest::newRow("4 - 2 Enter") << false << "4 - 2 Enter" << QStringList{"4", "4 minus", "2", "equals 2"};
+    QTest::newRow("a result equal to the number shown")
+        << false << "3 * 1 Enter" << QStringList{"3", "3 times", "1", "equals 3"};
+    QTest::newRow("a digit equal to the number shown") << false << "5 Enter 5" << QStringList{"5", "equals 5", "5"};
+    QTest::newRow("the square of 1") << false << "Ctrl+S 1 Q"
+                                     << QStringList{"scientific view", "1", "square, 1"};
+    QTest::newRow("the first Up after a result")
+        << false << "2 + 3 Enter Up" << QStringList{"2", "2 plus", "3", "equals 5", "5"};
+    QTest::newRow("Backspace") << false << "1 2 Backspace" << QStringList{"1", "12", "1"};
+    QTest::newRow("infinity and minus infinity")
+        << false << "Ctrl+S 1 / 0 Enter N"
+        << QStringList{"scientific view", "1", "1 divided by", "0", "equals infinity", "change sign, minus infinity"};
+    QTest::newRow("minus 2") << false << "Ctrl+S 2 N" << QStringList{"scientific view", "2", "change sign, minus 2"};
+    QTest::newRow("not a number") << false << "0 / 0 Enter" << QStringList{"0", "0 divided by", "0", "equals not a number"};
+    QTest::newRow("an exponent typed") << false << "1 X Ctrl+S N 5"
+        << QStringList{"1", "1 times ten to the power", "scientific view", "change sign, 1 times ten to the power minus",
+                       "1 times ten to the power minus 5"};
+    QTest::newRow("clear entry and clear all") << false << "7 Escape 8 Ctrl+A" << QStringList{"7", "blank", "8", "blank"};
+    QTest::newRow("the views") << false << "Ctrl+S Ctrl+S Ctrl+T" << QStringList{"scientific view", "scientific view",
+                                                                                "standard view"};
+    // With the focus in the history, a step that moves its current cell is
+    // read from there: "2 plus", "equals 5" as the focus, not a second time.
+    QTest::newRow("the focus in the history") << true << "2 + 3 Enter 4" << QStringList{"2", "3", "4"};
+}
+
+void TestAccessibility::stepsAreToldOnce()
+{
+    QFETCH(bool, historyFocus);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, told);
+
+    CalcWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    if (historyFocus)
+        historyOf(&window)->setFocus();
+    else
+        TestSupport::visibleKey(&window, QStringLiteral("1"))->setFocus();
+    auto *voice = window.findChild<ResultAnnouncer *>();
+    QVERIFY(voice);
+    QSignalSpy spoken(voice, &ResultAnnouncer::announced);
+    QStringList heard;
+    for (const QString &key : keys.split(QLatin1Char(' '))) {
+        TestSupport::pressKeys(&window, key);
+        // A step is told at once, within the key press.
+        for (const QList<QVariant> &words : qAsConst(spoken))
+            heard << words.value(0).toString();
+        spoken.clear();
+    }
+    QCOMPARE(heard, told);
+}
+
+void TestAccessibility::historyCellsInWords_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("cells");
+
+    // Each row reads as a sentence; a number in the precision a click takes back.
+    QTest::newRow("2 + 3 =") << "2 + 3 =" << "2, plus, 3; equals 5";
+    QTest::newRow("a number and its square") << "2 x\u00B2" << "2, square; equals 4";
+    QTest::newRow("every digit") << "1 / 7 =" << "1, divided by, 7; equals 0.1428571428571428492";
+    QTest::newRow("infinity") << "1 / 0 = \u00B1" << "1, divided by, 0; equals infinity, change sign; "
+                                                     "equals minus infinity";
+    QTest::newRow("a typed number starts a row, not a result") << "2 = 7 -" << "2; 7, minus";
+}
+
+void TestAccessibility::historyCellsInWords()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, cells);
+
+    CalcWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TestSupport::menuAction(&window, QStringLiteral("&Scientific"))->trigger();
+    TestSupport::clickKeys(&window, keys);
+    QAccessibleTableInterface *history = accessible(historyOf(&window))->tableInterface();
+    QStringList rows;
+    for (int r = 0; r < history->rowCount(); ++r) {
+        QStringList words;
+        for (int c = 0; c < history->columnCount(); ++c)
+            words << history->cellAt(r, c)->text(QAccessible::Name);
+        while (!words.isEmpty() && words.last().isEmpty())
+            words.removeLast();
+        rows << words.join(QStringLiteral(", "));
+    }
+    QCOMPARE(rows.join(QStringLiteral("; ")), cells);
 }
 
 void TestAccessibility::escapeClosesOnlyWhatIsOpen_data()

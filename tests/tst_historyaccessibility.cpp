@@ -74,8 +74,22 @@ bool historyChangeRecorded(QTableWidget *table)
     });
 }
 
+// A cell of the long tape below as a screen reader is to read it: the "+"
+// in words, and a number that the row before gave with "equals" before it.
+QString spokenCell(const QTableWidget *table, int row, int column)
+{
+    const QTableWidgetItem *cellItem = table->item(row, column);
+    const QString text = cellItem ? cellItem->text() : QString();
+    if (column == 1)
+        return text == QLatin1String("+") ? QStringLiteral("plus") : text;
+    const QTableWidgetItem *operandBefore = row > 0 ? table->item(row - 1, 2) : nullptr;
+    if (column == 0 && operandBefore && !operandBefore->text().isEmpty())
+        return QStringLiteral("equals ") + text;
+    return text;
+}
+
 // What is wrong with the lookup of a cell and its child number, or nothing:
-// the cell at a row and column is that cell, with its item's text, and its
+// the cell at a row and column is that cell, with its item's words, and its
 // child number gives it back.
 QString lookupFault(QAccessibleInterface *history, QTableWidget *table, int row, int column)
 {
@@ -85,8 +99,7 @@ QString lookupFault(QAccessibleInterface *history, QTableWidget *table, int row,
     QAccessibleTableCellInterface *place = cell->tableCellInterface();
     if (place->rowIndex() != row || place->columnIndex() != column)
         return QStringLiteral("the cell of row %1, column %2").arg(place->rowIndex()).arg(place->columnIndex());
-    const QTableWidgetItem *item = table->item(row, column);
-    if (cell->text(QAccessible::Name) != (item ? item->text() : QString()))
+    if (cell->text(QAccessible::Name) != spokenCell(table, row, column))
         return QStringLiteral("a cell named ") + cell->text(QAccessible::Name);
     const int number = history->indexOfChild(cell);
     if (number < 0 || history->child(number) != cell)
@@ -218,7 +231,8 @@ void TestHistoryAccessibility::theCurrentCellIsAnnouncedInTheHistory_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("lastAnnounced");
 
-    QTest::newRow("Shift+Tab into the history") << "Shift+Tab" << "cell 5";
+    // A number that an operation gave is read with "equals" before it.
+    QTest::newRow("Shift+Tab into the history") << "Shift+Tab" << "cell equals 5";
     QTest::newRow("a click on a number cell") << "click" << "cell 2";
     QTest::newRow("Up in the history") << "Up" << "cell 3";
 }
@@ -272,8 +286,7 @@ void TestHistoryAccessibility::cellsFoundAtTheFarEndOfALongTape()
     table->setFocus();
     for (int row : {rows - 2, rows - 1}) {
         table->setCurrentCell(row, 0);
-        QTRY_COMPARE(lastAnnouncedFocus(),
-                     QStringLiteral("cell ") + table->item(row, 0)->text());
+        QTRY_COMPARE(lastAnnouncedFocus(), QStringLiteral("cell ") + spokenCell(table, row, 0));
     }
 
     // New rows leave the cells read so far where they were.
@@ -284,7 +297,7 @@ void TestHistoryAccessibility::cellsFoundAtTheFarEndOfALongTape()
     QCOMPARE(cells->cellAt(rows - 1, 0), farEnd);
     QCOMPARE(lookupFault(history, table, rows - 1, 2), QString());
     QCOMPARE(lookupFault(history, table, rows + 2, 0), QString());
-    QCOMPARE(cells->cellAt(rows + 2, 0)->text(QAccessible::Name), QString::number(rows + 3));
+    QCOMPARE(cells->cellAt(rows + 2, 0)->text(QAccessible::Name), QStringLiteral("equals %1").arg(rows + 3));
 
     // A number at the far end is taken back through its action.
     QAccessibleInterface *number = cells->cellAt(rows - 2, 0);
@@ -298,7 +311,7 @@ void TestHistoryAccessibility::cellsFoundAtTheFarEndOfALongTape()
     QCOMPARE(cells->rowCount(), 2);
     QCOMPARE(lookupFault(history, table, 0, 0), QString());
     QCOMPARE(lookupFault(history, table, 1, 0), QString());
-    QCOMPARE(cells->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("42"));
+    QCOMPARE(cells->cellAt(1, 0)->text(QAccessible::Name), QStringLiteral("equals 42"));
     QVERIFY(!cells->cellAt(rows - 1, 0));
 }
 

@@ -74,24 +74,18 @@ CalcWindow::CalcWindow(QWidget *parent)
     new DecimalKeys(this, keyboard, keys);
     keyboardReference = new KeyboardReference(this, keys, viewMenu);
 
-    // For screen readers: names, an honest focus on the history, each step spoken.
-    // The View menu's items in the order buildMenu() adds them.
+    // For screen readers: names, an honest focus on the history, each step
+    // told once; the View menu's items are in the order buildMenu() adds them.
     const auto items = viewMenu->actions();
     auto *names = new AccessibleNames(this, keys, ui->lineEdit, tape);
     names->addKeys(keys.equals, KeyboardLayer::equalsKeys());
     names->addKeys(keys.clear, KeyboardLayer::clearKeys());
     names->addKeys(keys.help, {items.at(2)->shortcut()});
     auto *steps = new StepAnnouncer(this, keys, ui->tableWidget, ui->lineEdit, new ResultAnnouncer(this));
-    steps->followViews(items.at(0), items.at(1));
-    // The View menu's items with their shortcuts, the view shown as checked.
-    MenuItemAccessible::describe(viewMenu, items.at(0), [this] { return ui->frameS->isVisible(); });
-    MenuItemAccessible::describe(viewMenu, items.at(1), [this] { return ui->frame->isVisible(); });
-    // The tape's menu as it is once every capability has added its items.
-    connect(tapeMenu->menu(), &QMenu::aboutToShow, this, [tapeMenu] { MenuItemAccessible::describe(tapeMenu->menu()); });
-    connect(keyboard, &KeyboardLayer::backspacePressed, steps, &StepAnnouncer::numberChanged);
-    connect(keyboard, &KeyboardLayer::takeBack, steps, &StepAnnouncer::numberChanged);
-    connect(clipboard, &TapeClipboard::numberPasted, steps, &StepAnnouncer::numberChanged);
-    connect(clipboard, &TapeClipboard::pasteRefused, steps, &StepAnnouncer::pasteRefused);
+    steps->follow(keyboard, clipboard);
+    steps->followViews(items.at(0), items.at(1), ui->frame);
+    MenuItemAccessible::describeViews(viewMenu, items.at(0), items.at(1), ui->frame);
+    MenuItemAccessible::describeWhenShown(tapeMenu->menu());
     new KeypadFocus(keys, ui->frame, ui->frameS);
     new DisplayKeyFilter(ui->lineEdit);
     // For tired eyes: the display line in full contrast and large, the history readable.

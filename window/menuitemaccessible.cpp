@@ -12,8 +12,11 @@
 
 namespace {
 
+// An item's address may be taken by a later object once it is gone: each
+// entry holds on to its item.
 struct Described
 {
+    QPointer<QAction> item;
     QPointer<QMenu> menu;
     std::function<bool()> checked;
 };
@@ -31,7 +34,7 @@ QAccessibleInterface *menuItemFactory(const QString &className, QObject *object)
         return nullptr;
     auto *item = static_cast<QAction *>(object);
     const auto found = described().constFind(item);
-    if (found == described().constEnd() || !found->menu)
+    if (found == described().constEnd() || !found->menu || found->item != item)
         return nullptr;
     return new MenuItemAccessible(found->menu, item, found->checked);
 }
@@ -64,23 +67,29 @@ void MenuItemAccessible::describe(QMenu *menu)
     install();
     const auto items = menu->actions();
     for (QAction *item : items) {
-        if (!described().contains(item))
-            described().insert(item, {menu, nullptr});
+        const auto known = described().constFind(item);
+        if (known == described().constEnd() || known->item != item)
+            described().insert(item, {item, menu, nullptr});
     }
-    QObject::connect(menu, &QObject::destroyed, [menu] {
-        for (auto it = described().begin(); it != described().end();) {
-            if (it->menu.isNull() || it->menu == menu)
-                it = described().erase(it);
-            else
-                ++it;
-        }
-    });
+}
+
+void MenuItemAccessible::describeViews(QMenu *menu, QAction *standard, QAction *scientific,
+                                       QWidget *scientificKeypad)
+{
+    const QPointer<QWidget> keypad = scientificKeypad;
+    describe(menu, standard, [keypad] { return keypad && !keypad->isVisible(); });
+    describe(menu, scientific, [keypad] { return keypad && keypad->isVisible(); });
+}
+
+void MenuItemAccessible::describeWhenShown(QMenu *menu)
+{
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { describe(menu); });
 }
 
 void MenuItemAccessible::describe(QMenu *menu, QAction *item, std::function<bool()> checked)
 {
     describe(menu);
-    described()[item] = {menu, std::move(checked)};
+    described()[item] = {item, menu, std::move(checked)};
 }
 
 MenuItemAccessible::MenuItemAccessible(QMenu *menu, QAction *item, std::function<bool()> checked)

@@ -11,6 +11,7 @@
 
 class QAction;
 class QMenu;
+class QWidget;
 
 // A menu item as a screen reader is to hear it, in place of Qt's: with its
 // shortcut ("Scientific, Ctrl+S"), which Qt's item does not hand on; a
@@ -21,6 +22,12 @@ class QMenu;
 class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
+    // The View menu's items, the view shown checked: the standard view's
+    // item while the scientific keypad is hidden, the scientific one's while
+    // it is shown.
+    static void describeViews(QMenu *menu, QAction *standard, QAction *scientific, QWidget *scientificKeypad);
+    // The items of a menu that capabilities fill, as they are each time it opens.
+    static void describeWhenShown(QMenu *menu);
     // The items of MENU get this interface, each checkable one as a check
     // box; CHECKED, where given for an item, tells whether it is to be heard
     // as checked.

@@ -46,7 +46,7 @@ ResultAnnouncer::ResultAnnouncer(QWidget *window)
 
 void ResultAnnouncer::announce(const QString &words)
 {
-    spoken = words;
+    emit announced(words);
     // Nobody to tell: no screen reader or other assistive tool listens.
     if (!QAccessible::isActive() || words.isEmpty())
         return;

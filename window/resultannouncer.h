@@ -22,16 +22,16 @@ class ResultAnnouncer : public QWidget
 public:
     explicit ResultAnnouncer(QWidget *window);
 
-    // The words spoken by the latest announce(), for the tests.
-    QString lastWords() const { return spoken; }
-
 public slots:
     // Speaks words, as they are: a number goes through SpokenWords first.
     void announce(const QString &words);
 
+signals:
+    // Each announcement, also while no assistive tool listens.
+    void announced(const QString &words);
+
 private:
     QWidget *notice;
-    QString spoken;
 };
 
 #endif // RESULTANNOUNCER_H

@@ -5,9 +5,11 @@
 
 #include "binopbutton.h"
 #include "calckeys.h"
+#include "keyboardlayer.h"
 #include "numbutton.h"
 #include "resultannouncer.h"
 #include "spokenwords.h"
+#include "tapeclipboard.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -33,6 +35,10 @@ StepAnnouncer::StepAnnouncer(QWidget *window, const CalcKeys &keys, QTableWidget
             [this, equals] { operationDone(equals->operation()); });
     connect(keys.clear, &QAbstractButton::clicked, this, &StepAnnouncer::numberChanged);
     connect(keys.clearAll, &QAbstractButton::clicked, this, &StepAnnouncer::numberChanged);
+    // A key's step starts at its press: what moved the history's cell
+    // before is no part of it.
+    for (QAbstractButton *key : keys.all())
+        connect(key, &QAbstractButton::pressed, this, [this] { cellSpoken = false; });
     connect(history, &QTableWidget::itemClicked, this, &StepAnnouncer::cellClicked);
     connect(history->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (!this->history->hasFocus() || cellSpoken)
@@ -43,10 +49,19 @@ StepAnnouncer::StepAnnouncer(QWidget *window, const CalcKeys &keys, QTableWidget
     });
 }
 
-void StepAnnouncer::followViews(QAction *standard, QAction *scientific)
+void StepAnnouncer::follow(KeyboardLayer *keyboard, TapeClipboard *clipboard)
 {
-    connect(standard, &QAction::triggered, this, [this] { viewShown(false); });
-    connect(scientific, &QAction::triggered, this, [this] { viewShown(true); });
+    connect(keyboard, &KeyboardLayer::backspacePressed, this, &StepAnnouncer::numberChanged);
+    connect(keyboard, &KeyboardLayer::takeBack, this, &StepAnnouncer::numberChanged);
+    connect(clipboard, &TapeClipboard::numberPasted, this, &StepAnnouncer::numberChanged);
+    connect(clipboard, &TapeClipboard::pasteRefused, this, &StepAnnouncer::pasteRefused);
+}
+
+void StepAnnouncer::followViews(QAction *standard, QAction *scientific, QWidget *keypad)
+{
+    scientificKeypad = keypad;
+    connect(standard, &QAction::triggered, this, &StepAnnouncer::viewShown);
+    connect(scientific, &QAction::triggered, this, &StepAnnouncer::viewShown);
 }
 
 QString StepAnnouncer::shownNumber() const
@@ -54,16 +69,18 @@ QString StepAnnouncer::shownNumber() const
     return SpokenWords::number(display->text());
 }
 
-void StepAnnouncer::say(const QString &words)
+void StepAnnouncer::tell(const QString &words)
 {
-    if (cellSpoken)
+    const bool spoken = cellSpoken;
+    cellSpoken = false;
+    if (spoken)
         return;
     voice->announce(words);
 }
 
 void StepAnnouncer::numberChanged()
 {
-    say(shownNumber());
+    tell(shownNumber());
 }
 
 void StepAnnouncer::cellClicked()
@@ -79,32 +96,32 @@ void StepAnnouncer::operationDone(const BinOp &op)
 {
     const QString word = SpokenWords::operation(op);
     if (display->text().isEmpty()) {
-        say(word);
+        tell(word);
         return;
     }
     switch (op.kind) {
     case BinOp::Binary:
-        say(QCoreApplication::translate("CalcWindow", "%1 %2", "a number, then the operation waiting for its operand: 4 minus")
+        tell(QCoreApplication::translate("CalcWindow", "%1 %2", "a number, then the operation waiting for its operand: 4 minus")
                 .arg(shownNumber(), word));
         break;
     case BinOp::Unary:
-        say(QCoreApplication::translate("CalcWindow", "%1, %2", "an operation done, then the number shown: square, 4")
+        tell(QCoreApplication::translate("CalcWindow", "%1, %2", "an operation done, then the number shown: square, 4")
                 .arg(word, shownNumber()));
         break;
     default:
-        say(QCoreApplication::translate("CalcWindow", "%1 %2", "equals, then the result: equals 5")
+        tell(QCoreApplication::translate("CalcWindow", "%1 %2", "equals, then the result: equals 5")
                 .arg(word, shownNumber()));
         break;
     }
 }
 
-void StepAnnouncer::viewShown(bool scientific)
+void StepAnnouncer::viewShown()
 {
-    say(scientific ? SpokenWords::text(QT_TRANSLATE_NOOP("CalcWindow", "scientific view"))
+    tell(scientificKeypad->isVisible() ? SpokenWords::text(QT_TRANSLATE_NOOP("CalcWindow", "scientific view"))
                    : SpokenWords::text(QT_TRANSLATE_NOOP("CalcWindow", "standard view")));
 }
 
 void StepAnnouncer::pasteRefused()
 {
-    say(SpokenWords::text(QT_TRANSLATE_NOOP("CalcWindow", "nothing pasted: the clipboard holds no number")));
+    tell(SpokenWords::text(QT_TRANSLATE_NOOP("CalcWindow", "nothing pasted: the clipboard holds no number")));
 }

@@ -8,6 +8,8 @@
 #include <QPersistentModelIndex>
 
 class BinOp;
+class KeyboardLayer;
+class TapeClipboard;
 class QAction;
 class QLineEdit;
 class QTableWidget;
@@ -34,25 +36,29 @@ public:
     StepAnnouncer(QWidget *window, const CalcKeys &keys, QTableWidget *history, QLineEdit *display,
                   ResultAnnouncer *voice);
 
-    // The views' actions of the View menu, to tell which view a choice shows.
-    void followViews(QAction *standard, QAction *scientific);
+    // The steps that the keyboard and the clipboard make besides the keys:
+    // Backspace, a number taken back with Up or Down, a paste, a refused one.
+    void follow(KeyboardLayer *keyboard, TapeClipboard *clipboard);
+    // The View menu's view items, and the keypad the scientific view shows.
+    void followViews(QAction *standard, QAction *scientific, QWidget *scientificKeypad);
 
-    // A step that no key of the keypad made (a cell taken back, Backspace,
-    // a paste): the number now shown.
+    // For the steps of other capabilities (an undo, a correction): tells
+    // the number now shown, or the words given, once; not while the
+    // history, which has the focus, is reading its new current cell.
     void numberChanged();
-    // A paste that found no number on the clipboard.
-    void pasteRefused();
+    void tell(const QString &words);
 
 private:
     void operationDone(const BinOp &op);
-    void viewShown(bool scientific);
+    void viewShown();
     void cellClicked();
-    void say(const QString &words);
+    void pasteRefused();
     QString shownNumber() const;
 
     QTableWidget *history;
     QLineEdit *display;
     ResultAnnouncer *voice;
+    QWidget *scientificKeypad = nullptr;
     // The history's current cell moved while it had the focus, in the event
     // being handled: the screen reader is reading that cell.
     bool cellSpoken = false;
