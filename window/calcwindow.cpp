@@ -8,6 +8,7 @@
 #include "calcwindowform.h"
 #include "decimalkeys.h"
 #include "displaykeyfilter.h"
+#include "fittingcolumns.h"
 #include "keyboardlayer.h"
 #include "keyboardreference.h"
 #include "keypadfocus.h"
@@ -91,6 +92,7 @@ CalcWindow::CalcWindow(QWidget *parent)
     // For tired eyes: the display line in full contrast and large, the history readable.
     new ReadableDisplay(ui->lineEdit);
     new ReadableHistory(ui->tableWidget);
+    new FittingColumns(tape);
     // Where the window was last time, kept on the screen.
     restorePlace(settings);
 }

@@ -36,11 +36,14 @@ void ReadableDisplay::fit()
     const int room = display->contentsRect().width() - 8;
     const QString text = display->text();
     const int width = QFontMetrics(font).horizontalAdvance(text);
-    if (width > room) {
-        font.setPointSizeF(qMax(captionSize, font.pointSizeF() * room / width));
-        // Glyph sizes are rounded to pixels: step down until it fits.
-        while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() > captionSize)
-            font.setPointSizeF(qMax(captionSize, font.pointSizeF() - 0.25));
+    if (width > room && room > 0) {
+        font.setPointSizeF(qMax(MinimumSize, font.pointSizeF() * room / width));
+        // Glyph sizes are rounded to pixels: step down until it fits. Below
+        // the captions' size only where the line is too narrow for them (a
+        // large screen font in a narrow window): a small digit is still
+        // read, a hidden one not at all.
+        while (QFontMetrics(font).horizontalAdvance(text) > room && font.pointSizeF() > MinimumSize)
+            font.setPointSizeF(qMax(MinimumSize, font.pointSizeF() - 0.25));
     }
     if (font != display->font())
         display->setFont(font);

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Preloaded into the real program by the start-up tests (LD_PRELOAD). When
-// the application object is made, it waits for the main window, writes what
+// the application object is made (with KORVANE_AGENT_FONT_PT, it gives the
+// application a font of that many points), it waits for the main window, writes what
 // a user would see to $KORVANE_AGENT_REPORT, then plays the steps in
 // $KORVANE_AGENT, separated by ';'. Every message box the program shows is
 // reported as shownBox=<text>, and every step that found nothing to act on
@@ -15,6 +16,11 @@
 //   menu:<text>       triggers the View menu action with this text
 //   close             asks the window to close, as its title-bar button does
 //   waitfile:<path>   waits until the file exists (to order two copies)
+//   fits              appends fit=<what> ok|cut <ink px>/<text px> for the
+//                     display line and each number cell in view, and
+//                     fitsAll=yes|no: whether every digit is drawn, told by
+//                     the width of the ink in the widget against the width
+//                     of the text in its font
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -22,6 +28,10 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QHash>
+#include <QImage>
 #include <QFrame>
 #include <QIcon>
 #include <QLineEdit>
@@ -252,6 +262,91 @@ void noteKeys(QMainWindow *window)
     note(QStringLiteral("keys.whole"), squeezed.isEmpty() ? QStringLiteral("yes") : QStringLiteral("no ") + squeezed);
 }
 
+// The width of what is drawn in RECT of IMAGE: the columns holding a pixel
+// far from the rectangle's most frequent colour, its background.
+int inkWidth(const QImage &image, const QRect &rect)
+{
+    QHash<QRgb, int> count;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            ++count[image.pixel(x, y)];
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = count.cbegin(); it != count.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    int left = -1, right = -1;
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            const QRgb p = image.pixel(x, y);
+            if (qAbs(qGray(p) - qGray(background)) > 96) {
+                if (left < 0)
+                    left = x;
+                right = x;
+                break;
+            }
+        }
+    }
+    return left < 0 ? 0 : right - left + 1;
+}
+
+// Whether TEXT, drawn in FONT, shows whole in RECT: its ink is as wide as
+// the text (a glyph's edges may stay light) and the rectangle holds it.
+bool noteFit(const QString &what, const QImage &image, const QRect &rect, const QFont &font, const QString &text)
+{
+    const int need = QFontMetrics(font).boundingRect(text).width();
+    const int ink = inkWidth(image, rect);
+    const bool whole = ink >= need - 2 - need / 50;
+    note(QStringLiteral("fit"), QStringLiteral("%1 %2 %3/%4").arg(what, whole ? "ok" : "cut").arg(ink).arg(need));
+    return whole;
+}
+
+void fits(QMainWindow *window)
+{
+    // Once the window has taken the size its contents ask for.
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+    bool all = true;
+    auto *display = window->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    const QImage line = display->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal scale = line.width() / qreal(qMax(1, display->width()));
+    auto onImage = [scale](const QRect &r) {
+        return QRect(qRound(r.x() * scale), qRound(r.y() * scale), qRound(r.width() * scale), qRound(r.height() * scale));
+    };
+    QFont displayFont = display->font();
+    displayFont.setPixelSize(qRound(QFontInfo(displayFont).pixelSize() * scale));
+    all &= noteFit(QStringLiteral("display"), line, onImage(display->contentsRect().adjusted(1, 1, -1, -1)), displayFont,
+                   display->text());
+    QTableWidget *table = tapeTable(window);
+    const QImage cells = table->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QFont cellFont = table->font();
+    cellFont.setPixelSize(qRound(QFontInfo(cellFont).pixelSize() * scale));
+    for (int r = 0; r < table->rowCount(); ++r) {
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QTableWidgetItem *item = table->item(r, c);
+            const QRect rect = table->visualRect(table->model()->index(r, c));
+            if (!item || item->text().isEmpty() || !rect.intersects(table->viewport()->rect()))
+                continue;
+            const QString what = QStringLiteral("cell(%1,%2)").arg(r).arg(c);
+            // A cell that reaches past the history's edge is cut there.
+            if (rect.left() < 0 || rect.right() >= table->viewport()->width()) {
+                note(QStringLiteral("fit"), what + QStringLiteral(" cut past the edge"));
+                all = false;
+                continue;
+            }
+            // A row half scrolled away is read where it is in view.
+            all &= noteFit(what, cells, onImage(rect.adjusted(1, 1, -2, -2)).intersected(cells.rect()), cellFont,
+                           item->text());
+        }
+    }
+    note(QStringLiteral("fitsAll"), all ? QStringLiteral("yes") : QStringLiteral("no"));
+}
+
 // False when the step found nothing to act on.
 bool play(QMainWindow *window, const QString &step)
 {
@@ -259,6 +354,10 @@ bool play(QMainWindow *window, const QString &step)
         return noteWhere(window, step.mid(6));
     if (step == QLatin1String("keys")) {
         noteKeys(window);
+        return true;
+    }
+    if (step == QLatin1String("fits")) {
+        fits(window);
         return true;
     }
     if (step.startsWith(QLatin1String("click:")))
@@ -366,6 +465,15 @@ protected:
 
 void onApplicationMade()
 {
+    // An application font of this many points, as a desktop's settings
+    // give it before the window is made.
+    bool sized = false;
+    const double points = qEnvironmentVariable("KORVANE_AGENT_FONT_PT").toDouble(&sized);
+    if (sized && points > 0) {
+        QFont font = QApplication::font();
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+    }
     if (qEnvironmentVariableIsSet("KORVANE_AGENT_REPORT"))
         qApp->installEventFilter(new BoxWatcher(qApp));
     QTimer::singleShot(0, run);

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 Korvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#ifndef FITTINGCOLUMNS_H
+#define FITTINGCOLUMNS_H
+
+#include <QObject>
+#include <QVector>
+
+class Tape;
+
+// Keeps every digit of the history's cells in view with large fonts (a
+// screen at 192 dpi, a 16 pt application font): a column grows to fit its
+// longest text, never below the width it was given, and the history asks
+// for the room its columns take, so the window grows with it, within the
+// screen; past that the history scrolls sideways. With everyday fonts the
+// columns keep their widths and the window its size.
+class FittingColumns : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FittingColumns(Tape *tape);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void fitRows(int firstRow);
+    void fitAll();
+    void askForRoom();
+    int textWidth(int row, int column) const;
+
+    Tape *tape;
+    // The widths the columns were given, the least they keep.
+    QVector<int> givenWidths;
+};
+
+#endif // FITTINGCOLUMNS_H
