@@ -128,17 +128,17 @@ void TestLanguages::seenInLanguage_data()
         << "Kopieren, Zeile kopieren, Rechenstreifen kopieren, Einfügen, Rechenstreifen speichern unter …, "
            "Rechenstreifen bis zum nächsten Start behalten"
         << "Eingabe löschen (Strg+X)" << "x hoch y (p)" << "Einige Operationen:" << " Logarithmus von y zur Basis x"
-        << "OK" << "Anzeige" << "alles löschen" << "Strg+A" << false;
+        << "OK" << "Anzeige" << "alles löschen" << "Tastenkürzel Strg+A" << false;
     QTest::newRow("Hebrew")
         << "he_IL" << "מחשבון Korvane" << "תצוגה: רגיל, מדעי, עזרה, על אודות, על Qt, יציאה"
         << "העתקה, העתקת שורה, העתקת הסרט, הדבקה, שמירת הסרט בשם…, זכירת הסרט בין הפעלות"
         << "ניקוי הקלט (Ctrl+X)" << "x בחזקת y (p)" << "כמה פעולות:" << " לוגריתם של y בבסיס x"
-        << "אישור" << "צג" << "ניקוי הכול" << "Ctrl+A" << true;
+        << "אישור" << "צג" << "ניקוי הכול" << "קיצור Ctrl+A" << true;
     QTest::newRow("Arabic")
         << "ar_EG" << "حاسبة Korvane" << "عرض: قياسية, علمية, مساعدة, عن, عن Qt, خروج"
         << "نسخ, نسخ الصف, نسخ الشريط, لصق, حفظ الشريط باسم…, الاحتفاظ بالشريط بين مرات التشغيل"
         << "مسح الإدخال (Ctrl+X)" << "x أس y (p)" << "بعض العمليات:" << " لوغاريتم y للأساس x"
-        << "حسنًا" << "الشاشة" << "مسح الكل" << "Ctrl+A" << true;
+        << "حسنًا" << "الشاشة" << "مسح الكل" << "اختصار Ctrl+A" << true;
 }
 
 void TestLanguages::seenInLanguage()

@@ -474,6 +474,84 @@ y-th root of x</source>
     <message>
         <source>Letters that are not the key of that caption:</source>
         <translation>حروف ليست المفتاح الذي يحمل الاسم نفسه:</translation>
+        <source>Return</source>
+        <translation>إدخال</translation>
+    </message>
+    <message>
+        <source>Equals sign</source>
+        <translation>علامة التساوي</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>shortcut %1</source>
+        <translation>اختصار %1</translation>
+    </message>
+    <message>
+        <source>shortcuts %1 or %2</source>
+        <translation>الاختصارات %1 أو %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between shortcuts</comment>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>equals, then the result: equals 5</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>check box</source>
+        <translation>خانة اختيار</translation>
+    </message>
+    <message>
+        <source>check box, not checked</source>
+        <translation>خانة اختيار، غير محددة</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>سالب %1</translation>
+    </message>
+    <message>
+        <source>infinity</source>
+        <translation>ما لا نهاية</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>ليس عددًا</translation>
+    </message>
+    <message>
+        <source>%1 times ten to the power %2</source>
+        <translation>%1 ضرب عشرة أس %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a number, then the operation waiting for its operand: 4 minus</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>an operation done, then the number shown: square, 4</comment>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>scientific view</source>
+        <translation>العرض العلمي</translation>
+    </message>
+    <message>
+        <source>standard view</source>
+        <translation>العرض القياسي</translation>
+    </message>
+    <message>
+        <source>nothing pasted: the clipboard holds no number</source>
+        <translation>لم يُلصق شيء: الحافظة لا تحوي عددًا</translation>
     </message>
 </context>
 <context>

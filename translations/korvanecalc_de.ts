@@ -474,6 +474,84 @@ y-te Wurzel aus x</translation>
     <message>
         <source>Letters that are not the key of that caption:</source>
         <translation>Buchstaben, die nicht die Taste mit dieser Aufschrift sind:</translation>
+        <source>Return</source>
+        <translation>Eingabetaste</translation>
+    </message>
+    <message>
+        <source>Equals sign</source>
+        <translation>Gleichheitszeichen</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>shortcut %1</source>
+        <translation>Tastenkürzel %1</translation>
+    </message>
+    <message>
+        <source>shortcuts %1 or %2</source>
+        <translation>Tastenkürzel %1 oder %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between shortcuts</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>equals, then the result: equals 5</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>check box</source>
+        <translation>Ankreuzfeld</translation>
+    </message>
+    <message>
+        <source>check box, not checked</source>
+        <translation>Ankreuzfeld, nicht angekreuzt</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>minus %1</translation>
+    </message>
+    <message>
+        <source>infinity</source>
+        <translation>unendlich</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 times ten to the power %2</source>
+        <translation>%1 mal zehn hoch %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a number, then the operation waiting for its operand: 4 minus</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>an operation done, then the number shown: square, 4</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>scientific view</source>
+        <translation>wissenschaftliche Ansicht</translation>
+    </message>
+    <message>
+        <source>standard view</source>
+        <translation>Standardansicht</translation>
+    </message>
+    <message>
+        <source>nothing pasted: the clipboard holds no number</source>
+        <translation>nichts eingefügt: in der Zwischenablage steht keine Zahl</translation>
     </message>
 </context>
 <context>

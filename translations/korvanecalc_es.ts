@@ -474,6 +474,84 @@ raíz y-ésima de x</translation>
     <message>
         <source>Letters that are not the key of that caption:</source>
         <translation>Letras que no son la tecla con ese rótulo:</translation>
+        <source>Return</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Equals sign</source>
+        <translation>signo igual</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supr</translation>
+    </message>
+    <message>
+        <source>shortcut %1</source>
+        <translation>atajo %1</translation>
+    </message>
+    <message>
+        <source>shortcuts %1 or %2</source>
+        <translation>atajos %1 o %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between shortcuts</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>equals, then the result: equals 5</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>check box</source>
+        <translation>casilla de verificación</translation>
+    </message>
+    <message>
+        <source>check box, not checked</source>
+        <translation>casilla de verificación, sin marcar</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>menos %1</translation>
+    </message>
+    <message>
+        <source>infinity</source>
+        <translation>infinito</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>no es un número</translation>
+    </message>
+    <message>
+        <source>%1 times ten to the power %2</source>
+        <translation>%1 por diez elevado a %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a number, then the operation waiting for its operand: 4 minus</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>an operation done, then the number shown: square, 4</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>scientific view</source>
+        <translation>vista científica</translation>
+    </message>
+    <message>
+        <source>standard view</source>
+        <translation>vista estándar</translation>
+    </message>
+    <message>
+        <source>nothing pasted: the clipboard holds no number</source>
+        <translation>no se ha pegado nada: el portapapeles no contiene ningún número</translation>
     </message>
 </context>
 <context>

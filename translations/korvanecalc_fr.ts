@@ -474,6 +474,84 @@ racine y-ième de x</translation>
     <message>
         <source>Letters that are not the key of that caption:</source>
         <translation>Lettres qui ne sont pas la touche de ce libellé :</translation>
+        <source>Return</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Equals sign</source>
+        <translation>signe égal</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <source>shortcut %1</source>
+        <translation>raccourci %1</translation>
+    </message>
+    <message>
+        <source>shortcuts %1 or %2</source>
+        <translation>raccourcis %1 ou %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between shortcuts</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>equals, then the result: equals 5</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>check box</source>
+        <translation>case à cocher</translation>
+    </message>
+    <message>
+        <source>check box, not checked</source>
+        <translation>case à cocher, non cochée</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>moins %1</translation>
+    </message>
+    <message>
+        <source>infinity</source>
+        <translation>infini</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1 times ten to the power %2</source>
+        <translation>%1 fois dix puissance %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a number, then the operation waiting for its operand: 4 minus</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>an operation done, then the number shown: square, 4</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>scientific view</source>
+        <translation>vue scientifique</translation>
+    </message>
+    <message>
+        <source>standard view</source>
+        <translation>vue standard</translation>
+    </message>
+    <message>
+        <source>nothing pasted: the clipboard holds no number</source>
+        <translation>rien n’a été collé : le presse-papiers ne contient aucun nombre</translation>
     </message>
 </context>
 <context>

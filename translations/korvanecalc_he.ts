@@ -474,6 +474,84 @@ y-th root of x</source>
     <message>
         <source>Letters that are not the key of that caption:</source>
         <translation>אותיות שאינן המקש בעל אותו כיתוב:</translation>
+        <source>Return</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Equals sign</source>
+        <translation>סימן שוויון</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>shortcut %1</source>
+        <translation>קיצור %1</translation>
+    </message>
+    <message>
+        <source>shortcuts %1 or %2</source>
+        <translation>קיצורים %1 או %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between shortcuts</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>equals, then the result: equals 5</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>check box</source>
+        <translation>תיבת סימון</translation>
+    </message>
+    <message>
+        <source>check box, not checked</source>
+        <translation>תיבת סימון, לא מסומנת</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>מינוס %1</translation>
+    </message>
+    <message>
+        <source>infinity</source>
+        <translation>אינסוף</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>לא מספר</translation>
+    </message>
+    <message>
+        <source>%1 times ten to the power %2</source>
+        <translation>%1 כפול עשר בחזקת %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a number, then the operation waiting for its operand: 4 minus</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>an operation done, then the number shown: square, 4</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>scientific view</source>
+        <translation>תצוגה מדעית</translation>
+    </message>
+    <message>
+        <source>standard view</source>
+        <translation>תצוגה רגילה</translation>
+    </message>
+    <message>
+        <source>nothing pasted: the clipboard holds no number</source>
+        <translation>לא הודבק דבר: אין מספר בלוח</translation>
     </message>
 </context>
 <context>

@@ -474,6 +474,84 @@ y-th root of x</source>
     <message>
         <source>Letters that are not the key of that caption:</source>
         <translation>Буквы, которые не нажимают клавишу с такой надписью:</translation>
+        <source>Return</source>
+        <translation>Ввод</translation>
+    </message>
+    <message>
+        <source>Equals sign</source>
+        <translation>знак равенства</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>shortcut %1</source>
+        <translation>сочетание клавиш %1</translation>
+    </message>
+    <message>
+        <source>shortcuts %1 or %2</source>
+        <translation>сочетания клавиш %1 или %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between shortcuts</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>equals, then the result: equals 5</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>check box</source>
+        <translation>флажок</translation>
+    </message>
+    <message>
+        <source>check box, not checked</source>
+        <translation>флажок, не отмечен</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>минус %1</translation>
+    </message>
+    <message>
+        <source>infinity</source>
+        <translation>бесконечность</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>не число</translation>
+    </message>
+    <message>
+        <source>%1 times ten to the power %2</source>
+        <translation>%1 умножить на десять в степени %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a number, then the operation waiting for its operand: 4 minus</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>an operation done, then the number shown: square, 4</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>scientific view</source>
+        <translation>инженерный вид</translation>
+    </message>
+    <message>
+        <source>standard view</source>
+        <translation>обычный вид</translation>
+    </message>
+    <message>
+        <source>nothing pasted: the clipboard holds no number</source>
+        <translation>ничего не вставлено: в буфере обмена нет числа</translation>
     </message>
 </context>
 <context>

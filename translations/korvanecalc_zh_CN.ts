@@ -474,6 +474,84 @@ x 的 y 次方根</translation>
     <message>
         <source>Letters that are not the key of that caption:</source>
         <translation>与同名按键不对应的字母：</translation>
+        <source>Return</source>
+        <translation>回车键</translation>
+    </message>
+    <message>
+        <source>Equals sign</source>
+        <translation>等号</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>shortcut %1</source>
+        <translation>快捷键 %1</translation>
+    </message>
+    <message>
+        <source>shortcuts %1 or %2</source>
+        <translation>快捷键 %1 或 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between shortcuts</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>equals, then the result: equals 5</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>check box</source>
+        <translation>复选框</translation>
+    </message>
+    <message>
+        <source>check box, not checked</source>
+        <translation>复选框，未选中</translation>
+    </message>
+    <message>
+        <source>minus %1</source>
+        <translation>负 %1</translation>
+    </message>
+    <message>
+        <source>infinity</source>
+        <translation>无穷大</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>非数字</translation>
+    </message>
+    <message>
+        <source>%1 times ten to the power %2</source>
+        <translation>%1 乘以十的 %2 次方</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a number, then the operation waiting for its operand: 4 minus</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>an operation done, then the number shown: square, 4</comment>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>scientific view</source>
+        <translation>科学视图</translation>
+    </message>
+    <message>
+        <source>standard view</source>
+        <translation>标准视图</translation>
+    </message>
+    <message>
+        <source>nothing pasted: the clipboard holds no number</source>
+        <translation>未粘贴：剪贴板中没有数字</translation>
     </message>
 </context>
 <context>
