@@ -131,6 +131,8 @@ private slots:
     void windowShortcutsWinOverTheDisplay();
     void clipboardKeysWithTheFocusOnTheDisplay();
     void tabLeavesTheHistory();
+    void keysActWithTheFocusInTheHistory_data();
+    void keysActWithTheFocusInTheHistory();
     void stepsAreToldOnce_data();
     void stepsAreToldOnce();
     void historyCellsInWords_data();
@@ -397,6 +399,34 @@ void TestAccessibility::clipboardKeysWithTheFocusOnTheDisplay()
     QCOMPARE(TestSupport::displayText(&window), QStringLiteral("25"));
 }
 
+void TestAccessibility::keysActWithTheFocusInTheHistory_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("tape");
+
+    QTest::newRow("digits and an operation") << "1 2 + 3 Enter" << "15" << "12, +, 3; 15";
+    // A table's own Ctrl+A selects all its cells; here it clears all.
+    QTest::newRow("clear all, Ctrl+A") << "2 + 3 Enter Ctrl+A" << "" << "";
+    QTest::newRow("clear entry, Ctrl+X") << "4 2 Ctrl+X" << "" << "";
+}
+
+// The window starts with the focus in the history: every key acts there.
+void TestAccessibility::keysActWithTheFocusInTheHistory()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, display);
+    QFETCH(QString, tape);
+
+    CalcWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    historyOf(&window)->setFocus();
+    TestSupport::pressKeys(&window, keys);
+    QCOMPARE(TestSupport::displayText(&window), display);
+    QCOMPARE(TestSupport::tableText(historyOf(&window)), tape);
+}
+
 void TestAccessibility::tabLeavesTheHistory()
 {
     CalcWindow window;
@@ -453,6 +483,8 @@ void TestAccessibility::stepsAreToldOnce_data()
     // With the focus in the history, a step that moves its current cell is
     // read from there: "2 plus", "equals 5" as the focus, not a second time.
     QTest::newRow("the focus in the history") << true << "2 + 3 Enter 4" << QStringList{"2", "3", "4"};
+    QTest::newRow("clear all with the focus in the history") << true << "2 + 3 Enter Ctrl+A"
+                                                             << QStringList{"2", "3", "blank"};
 }
 
 void TestAccessibility::stepsAreToldOnce()

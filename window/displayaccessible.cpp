@@ -3,6 +3,8 @@
 
 #include "displayaccessible.h"
 
+#include "spokenwords.h"
+
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPointer>
@@ -54,10 +56,22 @@ QLineEdit *DisplayAccessible::line() const
     return static_cast<QLineEdit *>(widget());
 }
 
+// The number as it is read: what is no finite number in words ("INF" is
+// spelled out letter by letter otherwise), every other text as shown.
+QString DisplayAccessible::readText() const
+{
+    const QString shown = line()->text();
+    for (const char *word : {"INF", "-INF", "NAN", "-NAN"}) {
+        if (shown == QLatin1String(word))
+            return SpokenWords::number(shown);
+    }
+    return shown;
+}
+
 QString DisplayAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
-        return line()->text();
+        return readText();
     return QAccessibleWidget::text(t);
 }
 
@@ -120,7 +134,7 @@ void DisplayAccessible::setCursorPosition(int position)
 
 QString DisplayAccessible::text(int startOffset, int endOffset) const
 {
-    const QString all = line()->text();
+    const QString all = readText();
     if (startOffset < 0 || endOffset < startOffset || startOffset > all.size())
         return QString();
     return all.mid(startOffset, endOffset - startOffset);
@@ -128,7 +142,7 @@ QString DisplayAccessible::text(int startOffset, int endOffset) const
 
 int DisplayAccessible::characterCount() const
 {
-    return line()->text().size();
+    return readText().size();
 }
 
 // The number is drawn against the right edge of the line's contents.

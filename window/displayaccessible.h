@@ -13,8 +13,8 @@ class QLineEdit;
 // character's text attributes as covering no characters, and Orca, which
 // reads a line by its runs of attributes, then read the display's number
 // without its last digit ("427" for 4278, nothing for 2); it also calls the
-// read-only line editable. Here the whole number is one run, and the line
-// is not editable.
+// read-only line editable. Here the whole number is one run, the line is
+// not editable, and INF and NAN are read as the words they stand for.
 class DisplayAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
@@ -45,6 +45,7 @@ public:
 
 private:
     QLineEdit *line() const;
+    QString readText() const;
     int textLeft() const;
 };
 

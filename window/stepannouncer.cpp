@@ -40,8 +40,9 @@ StepAnnouncer::StepAnnouncer(QWidget *window, const CalcKeys &keys, QTableWidget
     for (QAbstractButton *key : keys.all())
         connect(key, &QAbstractButton::pressed, this, [this] { cellSpoken = false; });
     connect(history, &QTableWidget::itemClicked, this, &StepAnnouncer::cellClicked);
-    connect(history->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
-        if (!this->history->hasFocus() || cellSpoken)
+    connect(history->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
+        // No current cell (a cleared tape): nothing is read there.
+        if (!this->history->hasFocus() || !current.isValid() || cellSpoken)
             return;
         cellSpoken = true;
         // Good for the step that moved the cell, within the event at hand.

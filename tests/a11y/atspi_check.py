@@ -332,6 +332,8 @@ SPEECH_STEPS = [
     ("0 again", "0", ["0"]),
     ("infinity", "Return", ["equals infinity"]),
     ("minus infinity", "n", ["change sign, minus infinity"]),
+    ("minus infinity on the display line", "shift+Tab", ["Display read only text", "minus infinity"]),
+    ("back to the key", "Tab", ["1 push button", "shortcut 1"]),
     ("clear all before a square equal to its number", "ctrl+a", ["blank"]),
     ("1 once more", "1", ["1"]),
     ("square", "q", ["square, 1"]),
