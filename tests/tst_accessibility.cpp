@@ -137,6 +137,8 @@ private slots:
     void stepsAreToldOnce();
     void historyCellsInWords_data();
     void historyCellsInWords();
+    void focusStaysInPlaceAsTheViewChanges_data();
+    void focusStaysInPlaceAsTheViewChanges();
     void escapeClosesOnlyWhatIsOpen_data();
     void escapeClosesOnlyWhatIsOpen();
     void readableText_data();
@@ -549,6 +551,43 @@ void TestAccessibility::historyCellsInWords()
         rows << words.join(QStringLiteral(", "));
     }
     QCOMPARE(rows.join(QStringLiteral("; ")), cells);
+}
+
+void TestAccessibility::focusStaysInPlaceAsTheViewChanges_data()
+{
+    QTest::addColumn<bool>("fromScientific");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("then");
+
+    // The same operation's key in the other view, or the standard key in
+    // the same column; a key both views show keeps the focus.
+    QTest::newRow("times, to the scientific view") << false << "*" << "*";
+    QTest::newRow("times, to the standard view") << true << "*" << "*";
+    QTest::newRow("sine, to the standard view") << true << "sin" << "-";
+    QTest::newRow("the reciprocal, to the standard view") << true << "1/x" << "/";
+    QTest::newRow("a digit stays") << false << "7" << "7";
+}
+
+void TestAccessibility::focusStaysInPlaceAsTheViewChanges()
+{
+    QFETCH(bool, fromScientific);
+    QFETCH(QString, focused);
+    QFETCH(QString, then);
+
+    CalcWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    if (fromScientific)
+        TestSupport::pressKeys(&window, QStringLiteral("Ctrl+S"));
+    QAbstractButton *key = TestSupport::visibleKey(&window, focused);
+    QVERIFY(key);
+    key->setFocus();
+    TestSupport::pressKeys(&window, fromScientific ? QStringLiteral("Ctrl+T") : QStringLiteral("Ctrl+S"));
+    auto *now = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+    QVERIFY(now);
+    QVERIFY(now->isVisible());
+    QCOMPARE(now->text(), then);
+    QCOMPARE(now, TestSupport::visibleKey(&window, then));
 }
 
 void TestAccessibility::escapeClosesOnlyWhatIsOpen_data()

@@ -30,9 +30,13 @@
 // the keys (CalcKeys), the View menu, the tape's context menu (TapeMenu); the
 // window connects their requests to its own slots. TapeClipboard copies and
 // pastes, KeyboardLayer adds the keys beyond the keypad's shortcuts and
-// DecimalKeys the user's decimal separator to them, AccessibleNames and
-// ResultAnnouncer speak to screen readers, DisplayKeyFilter,
-// ReadableDisplay and ReadableHistory serve the display and tired eyes,
+// DecimalKeys the user's decimal separator to them. For screen readers,
+// AccessibleNames names the controls, StepAnnouncer tells each step once
+// through ResultAnnouncer (in SpokenWords), DisplayAccessible and
+// MenuItemAccessible give the display line and the menus' items words Orca
+// reads, and KeypadFocus keeps the focus in place as the view changes;
+// DisplayKeyFilter, ReadableDisplay, ReadableHistory and FittingColumns
+// serve the display and tired eyes, large fonts included,
 // LeftToRightCalculator keeps the calculator left to right in a
 // right-to-left language, ScreenFit keeps the window on the screen, and
 // KeyboardReference lists the keyboard's keys (F1, and from the help box).
