@@ -137,6 +137,7 @@ private slots:
     void stepsAreToldOnce();
     void historyCellsInWords_data();
     void historyCellsInWords();
+    void menuItemsAsTheyAre();
     void focusStaysInPlaceAsTheViewChanges_data();
     void focusStaysInPlaceAsTheViewChanges();
     void escapeClosesOnlyWhatIsOpen_data();
@@ -551,6 +552,49 @@ void TestAccessibility::historyCellsInWords()
         rows << words.join(QStringLiteral(", "));
     }
     QCOMPARE(rows.join(QStringLiteral("; ")), cells);
+}
+
+// The View menu's items with their shortcuts and the view shown checked,
+// the tape menu's checkable item as a check box, as a screen reader reads
+// them through the menu; what the menus show stays as it is.
+void TestAccessibility::menuItemsAsTheyAre()
+{
+    CalcWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QMenu *view = window.menuBar()->actions().value(0)->menu();
+    QVERIFY(view);
+    QAccessibleInterface *menu = accessible(view);
+    auto item = [menu](int i) { return menu->child(i); };
+    QCOMPARE(item(0)->role(), QAccessible::MenuItem);
+    QCOMPARE(item(0)->text(QAccessible::Name), QStringLiteral("Standart"));
+    QCOMPARE(item(1)->text(QAccessible::Name), QStringLiteral("Scientific"));
+    QCOMPARE(menu->indexOfChild(item(1)), 1);
+    QCOMPARE(item(1)->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+             (QStringList{QStringLiteral("Alt+S"), QString(), QStringLiteral("Ctrl+S")}));
+    QVERIFY(item(0)->state().checked);
+    QVERIFY(!item(1)->state().checked);
+    QVERIFY(!view->actions().at(0)->isCheckable());
+    TestSupport::pressKeys(&window, QStringLiteral("Ctrl+S"));
+    QVERIFY(!item(0)->state().checked);
+    QVERIFY(item(1)->state().checked);
+    QCOMPARE(view->actions().at(1)->text(), QStringLiteral("&Scientific"));
+
+    QTableWidget *table = historyOf(&window);
+    QMenu *tape = TestSupport::openMenuAt(table, table->viewport()->rect().center());
+    QVERIFY(tape);
+    QAccessibleInterface *tapeMenu = accessible(tape);
+    QAccessibleInterface *keep = nullptr;
+    for (int i = 0; i < tapeMenu->childCount(); ++i) {
+        if (tapeMenu->child(i)->text(QAccessible::Name) == QLatin1String("Keep Tape Between Runs"))
+            keep = tapeMenu->child(i);
+    }
+    QVERIFY(keep);
+    QVERIFY(keep->state().checkable);
+    QVERIFY(!keep->state().checked);
+    QCOMPARE(keep->text(QAccessible::Description), QStringLiteral("check box, not checked"));
+    QVERIFY(tapeMenu->indexOfChild(keep) >= 0);
+    tape->close();
 }
 
 void TestAccessibility::focusStaysInPlaceAsTheViewChanges_data()

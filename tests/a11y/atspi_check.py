@@ -343,6 +343,12 @@ SPEECH_STEPS = [
     ("is not a number", "Return", ["equals not a number"]),
     ("the first Up after a result", "Up", ["not a number"]),
     ("the standard view", "ctrl+t", ["standard view"]),
+    # The View menu's items with their shortcuts, the view shown checked.
+    ("the View menu", "F10", ["View"], False),
+    ("its first item", "Down", ["Standart checked Ctrl plus T"], False),
+    ("its second item", "Down", ["Scientific Ctrl plus S"], False),
+    ("Escape from the View menu", "Escape", ["View"], False, lambda: not menu_open()),
+    ("Escape from the menu bar", "Escape", ["1 push button", "shortcut 1"]),
     ("clear all", "ctrl+a", ["blank"]),
 ]
 
