@@ -472,8 +472,6 @@ y-th root of x</source>
         <translation>ما يفعله</translation>
     </message>
     <message>
-        <source>Letters that are not the key of that caption:</source>
-        <translation>حروف ليست المفتاح الذي يحمل الاسم نفسه:</translation>
         <source>Return</source>
         <translation>إدخال</translation>
     </message>
@@ -552,6 +550,10 @@ y-th root of x</source>
     <message>
         <source>nothing pasted: the clipboard holds no number</source>
         <translation>لم يُلصق شيء: الحافظة لا تحوي عددًا</translation>
+    </message>
+    <message>
+        <source>Letters that are not the key of that caption:</source>
+        <translation>حروف ليست المفتاح الذي يحمل الاسم نفسه:</translation>
     </message>
 </context>
 <context>

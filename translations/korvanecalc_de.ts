@@ -472,8 +472,6 @@ y-te Wurzel aus x</translation>
         <translation>Was sie tut</translation>
     </message>
     <message>
-        <source>Letters that are not the key of that caption:</source>
-        <translation>Buchstaben, die nicht die Taste mit dieser Aufschrift sind:</translation>
         <source>Return</source>
         <translation>Eingabetaste</translation>
     </message>
@@ -552,6 +550,10 @@ y-te Wurzel aus x</translation>
     <message>
         <source>nothing pasted: the clipboard holds no number</source>
         <translation>nichts eingefügt: in der Zwischenablage steht keine Zahl</translation>
+    </message>
+    <message>
+        <source>Letters that are not the key of that caption:</source>
+        <translation>Buchstaben, die nicht die Taste mit dieser Aufschrift sind:</translation>
     </message>
 </context>
 <context>

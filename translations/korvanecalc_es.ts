@@ -472,8 +472,6 @@ raíz y-ésima de x</translation>
         <translation>Qué hace</translation>
     </message>
     <message>
-        <source>Letters that are not the key of that caption:</source>
-        <translation>Letras que no son la tecla con ese rótulo:</translation>
         <source>Return</source>
         <translation>Intro</translation>
     </message>
@@ -552,6 +550,10 @@ raíz y-ésima de x</translation>
     <message>
         <source>nothing pasted: the clipboard holds no number</source>
         <translation>no se ha pegado nada: el portapapeles no contiene ningún número</translation>
+    </message>
+    <message>
+        <source>Letters that are not the key of that caption:</source>
+        <translation>Letras que no son la tecla con ese rótulo:</translation>
     </message>
 </context>
 <context>

@@ -472,8 +472,6 @@ racine y-ième de x</translation>
         <translation>Ce qu’elle fait</translation>
     </message>
     <message>
-        <source>Letters that are not the key of that caption:</source>
-        <translation>Lettres qui ne sont pas la touche de ce libellé :</translation>
         <source>Return</source>
         <translation>Entrée</translation>
     </message>
@@ -552,6 +550,10 @@ racine y-ième de x</translation>
     <message>
         <source>nothing pasted: the clipboard holds no number</source>
         <translation>rien n’a été collé : le presse-papiers ne contient aucun nombre</translation>
+    </message>
+    <message>
+        <source>Letters that are not the key of that caption:</source>
+        <translation>Lettres qui ne sont pas la touche de ce libellé :</translation>
     </message>
 </context>
 <context>

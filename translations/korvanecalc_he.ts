@@ -472,8 +472,6 @@ y-th root of x</source>
         <translation>מה הוא עושה</translation>
     </message>
     <message>
-        <source>Letters that are not the key of that caption:</source>
-        <translation>אותיות שאינן המקש בעל אותו כיתוב:</translation>
         <source>Return</source>
         <translation>Enter</translation>
     </message>
@@ -552,6 +550,10 @@ y-th root of x</source>
     <message>
         <source>nothing pasted: the clipboard holds no number</source>
         <translation>לא הודבק דבר: אין מספר בלוח</translation>
+    </message>
+    <message>
+        <source>Letters that are not the key of that caption:</source>
+        <translation>אותיות שאינן המקש בעל אותו כיתוב:</translation>
     </message>
 </context>
 <context>

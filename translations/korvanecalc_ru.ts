@@ -472,8 +472,6 @@ y-th root of x</source>
         <translation>Что делает</translation>
     </message>
     <message>
-        <source>Letters that are not the key of that caption:</source>
-        <translation>Буквы, которые не нажимают клавишу с такой надписью:</translation>
         <source>Return</source>
         <translation>Ввод</translation>
     </message>
@@ -552,6 +550,10 @@ y-th root of x</source>
     <message>
         <source>nothing pasted: the clipboard holds no number</source>
         <translation>ничего не вставлено: в буфере обмена нет числа</translation>
+    </message>
+    <message>
+        <source>Letters that are not the key of that caption:</source>
+        <translation>Буквы, которые не нажимают клавишу с такой надписью:</translation>
     </message>
 </context>
 <context>

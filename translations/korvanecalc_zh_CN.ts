@@ -472,8 +472,6 @@ x 的 y 次方根</translation>
         <translation>作用</translation>
     </message>
     <message>
-        <source>Letters that are not the key of that caption:</source>
-        <translation>与同名按键不对应的字母：</translation>
         <source>Return</source>
         <translation>回车键</translation>
     </message>
@@ -552,6 +550,10 @@ x 的 y 次方根</translation>
     <message>
         <source>nothing pasted: the clipboard holds no number</source>
         <translation>未粘贴：剪贴板中没有数字</translation>
+    </message>
+    <message>
+        <source>Letters that are not the key of that caption:</source>
+        <translation>与同名按键不对应的字母：</translation>
     </message>
 </context>
 <context>
