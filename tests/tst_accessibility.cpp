@@ -637,8 +637,12 @@ void TestAccessibility::focusStaysInPlaceAsTheViewChanges()
 void TestAccessibility::escapeClosesOnlyWhatIsOpen_data()
 {
     QTest::addColumn<QString>("open");
-    QTest::newRow("F10") << "F10";
-    QTest::newRow("Alt+V") << "Alt+V";
+    QTest::addColumn<bool>("motif");
+    QTest::newRow("F10") << "F10" << false;
+    QTest::newRow("Alt+V") << "Alt+V" << false;
+    // The Motif look keeps no highlight in the menu bar once its menu is
+    // closed, though the menu bar's item was told as the focus.
+    QTest::newRow("F10 in the Motif look") << "F10" << true;
 }
 
 // Each Escape closes one thing: the View menu, then the menu bar's
@@ -647,7 +651,17 @@ void TestAccessibility::escapeClosesOnlyWhatIsOpen_data()
 void TestAccessibility::escapeClosesOnlyWhatIsOpen()
 {
     QFETCH(QString, open);
+    QFETCH(bool, motif);
 
+    const QString previous = QApplication::style()->objectName();
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(previous)); });
+    if (motif) {
+        QStyle *look = motifLook();
+        if (!look)
+            KORVANE_CANNOT_RUN("no Motif look here: Qt 5's Motif style plug-in is missing "
+                               "(apt-get install qt5-style-plugin-motif)");
+        QApplication::setStyle(look);
+    }
     CalcWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -667,6 +681,12 @@ void TestAccessibility::escapeClosesOnlyWhatIsOpen()
     // With nothing open, Escape is Clear Entry again.
     TestSupport::pressKeys(&window, QStringLiteral("Escape"));
     QCOMPARE(TestSupport::displayText(&window), QString());
+
+    // Escape closing a box is the box's own.
+    TestSupport::clickKeys(&window, QStringLiteral("5"));
+    TestSupport::withModalBox([&] { TestSupport::clickKeys(&window, QStringLiteral("?")); },
+                              [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); });
+    QCOMPARE(TestSupport::displayText(&window), QStringLiteral("5"));
 }
 
 void TestAccessibility::readableText_data()

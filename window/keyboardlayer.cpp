@@ -57,10 +57,20 @@ KeyboardLayer::KeyboardLayer(QMainWindow *window, const CalcKeys &keys, QMenu *v
         // A key that took the focus from a click would be pressed again by
         // a later Space (a click on CA, a sum, then Space: the tape gone).
         key->setFocusPolicy(Qt::TabFocus);
+        // A key clicked leaves the menu bar too.
+        connect(key, &QAbstractButton::pressed, this, [this] {
+            if (heldFocus)
+                releaseMenuBar();
+        });
     }
     table->installEventFilter(this);
     window->menuBar()->installEventFilter(this);
     viewMenu->installEventFilter(this);
+    // On X11 the open menu holds the focus itself.
+    connect(viewMenu, &QMenu::aboutToShow, this, [this] {
+        QWidget *focus = QApplication::focusWidget();
+        focusBeforeMenu = focus && focus->window() == this->window ? focus : nullptr;
+    });
     connect(viewMenu, &QMenu::aboutToHide, this, [this] {
         // Once the menu bar has done what closing its menu does.
         QTimer::singleShot(0, this, &KeyboardLayer::viewMenuClosed);
@@ -108,8 +118,10 @@ bool KeyboardLayer::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     } else if (event->type() == QEvent::KeyPress && watched == viewMenu) {
+        // The menu closes and leaves the menu bar: the next Escape is the
+        // menu bar's. The focus stays the window's while a menu is open.
         if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
-            closedByEscape = true;
+            heldFocus = focusBeforeMenu;
     } else if (event->type() == QEvent::ShortcutOverride && watched == window->menuBar()) {
         // While the menu bar is highlighted (after F10 and Escape), the
         // arrows and Return move in it and open its menu, and Escape only
@@ -202,15 +214,15 @@ void KeyboardLayer::releaseMenuBar()
 
 void KeyboardLayer::viewMenuClosed()
 {
-    const bool byEscape = closedByEscape;
-    closedByEscape = false;
+    // A chosen item leaves nothing highlighted: the focus is back at once,
+    // and is told so.
     QWidget *focus = QApplication::focusWidget();
-    if (window->menuBar()->activeAction() || !focus || focus->window() != window)
+    if (heldFocus || window->menuBar()->activeAction() || !focus || focus->window() != window)
         return;
-    heldFocus = focus;
-    // A chosen item leaves nothing highlighted: the focus is back at once.
-    if (!byEscape)
-        releaseMenuBar();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent back(focus, QAccessible::Focus);
+        QAccessible::updateAccessibility(&back);
+    }
 }
 
 void KeyboardLayer::openViewMenu()

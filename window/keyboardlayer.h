@@ -94,7 +94,7 @@ private:
     // The focus while the menu bar holds it after its menu was closed with
     // Escape, in a style that shows no highlight there; null otherwise.
     QPointer<QWidget> heldFocus;
-    bool closedByEscape = false;
+    QPointer<QWidget> focusBeforeMenu;
 };
 
 #endif // KEYBOARDLAYER_H
