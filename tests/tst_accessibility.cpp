@@ -483,6 +483,9 @@ void TestAccessibility::stepsAreToldOnce_data()
     QTest::newRow("clear entry and clear all") << false << "7 Escape 8 Ctrl+A" << QStringList{"7", "blank", "8", "blank"};
     QTest::newRow("the views") << false << "Ctrl+S Ctrl+S Ctrl+T" << QStringList{"scientific view", "scientific view",
                                                                                 "standard view"};
+    // The clipboard holds a word in every row.
+    QTest::newRow("a refused paste") << false << "4 Ctrl+V"
+                                     << QStringList{"4", "nothing pasted: the clipboard holds no number"};
     // With the focus in the history, a step that moves its current cell is
     // read from there: "2 plus", "equals 5" as the focus, not a second time.
     QTest::newRow("the focus in the history") << true << "2 + 3 Enter 4" << QStringList{"2", "3", "4"};
@@ -503,6 +506,7 @@ void TestAccessibility::stepsAreToldOnce()
         historyOf(&window)->setFocus();
     else
         TestSupport::visibleKey(&window, QStringLiteral("1"))->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("seven"));
     auto *voice = window.findChild<ResultAnnouncer *>();
     QVERIFY(voice);
     QSignalSpy spoken(voice, &ResultAnnouncer::announced);
