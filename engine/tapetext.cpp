@@ -255,8 +255,9 @@ QString fromLocaleForm(const QString &t, const QLocale &locale)
             ++intDigits;
             ++inGroup;
         } else if (intDigits > 0 && !group.isNull() && isGroup(c)) {
-            const bool ledByZero = out.at(out.size() - inGroup) == QLatin1Char('0');
-            if (groups == 0 ? inGroup > 3 || ledByZero : inGroup != 3)
+            // The first group is what came before this separator; a later
+            // one must be three digits (two separators in a row give none).
+            if (groups == 0 ? inGroup > 3 || out.at(out.size() - inGroup) == QLatin1Char('0') : inGroup != 3)
                 return QString();
             ++groups;
             inGroup = 0;

@@ -108,7 +108,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString latin1 = QString::fromLatin1(reinterpret_cast<const char *>(data), int(size));
     // The entry's point and grouping comma; a decimal comma, grouping
     // points; other digits and separators.
+    // French groups with spaces, which the locale's reading takes in any of
+    // their kinds.
     static const QLocale locales[] = {QLocale::c(), QLocale(QLocale::German, QLocale::Germany),
+                                      QLocale(QLocale::French, QLocale::France),
                                       QLocale(QLocale::Arabic, QLocale::Egypt)};
     for (const QLocale &locale : locales) {
         checkPasted(utf8, locale);
