@@ -16,7 +16,7 @@ ReadableDisplay::ReadableDisplay(QLineEdit *display)
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Text, Qt::black);
     display->setPalette(colours);
-    connect(display, SIGNAL(textChanged(QString)), this, SLOT(fit()));
+    connect(display, &QLineEdit::textChanged, this, &ReadableDisplay::fit);
     display->installEventFilter(this);
     fit();
 }

@@ -30,10 +30,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private slots:
+private:
     void fit();
 
-private:
     QLineEdit *display;
     double captionSize;
 };
