@@ -4,8 +4,10 @@
 // Number entry and evaluation: the calculation slots of CalcWindow.
 #include "calcwindow.h"
 
+#include "calcstate.h"
 #include "calcwindowform.h"
 #include "operationcatalogue.h"
+#include "stephistory.h"
 #include "tape.h"
 
 #include <QKeySequence>
@@ -20,9 +22,9 @@ bool isEmptyEntry(const CalcNumber &n)
     return n.kind == CalcNumber::Text && n.text.isEmpty();
 }
 
-void recordNumber(Tape *tape, int column, const CalcNumber &n)
+void recordNumber(Tape *tape, int column, const CalcNumber &n, const CellOrigin &origin)
 {
-    tape->setNumber(tape->rowCount() - 1, column, n);
+    tape->setNumber(tape->rowCount() - 1, column, n, origin);
 }
 
 void recordOp(Tape *tape, const BinOp &op)
@@ -51,6 +53,63 @@ void setCaption(QAbstractButton *key, const QString &caption)
 
 } // namespace
 
+class CalcWindow::Step
+{
+public:
+    explicit Step(CalcWindow *window)
+        : window(window)
+    {
+        window->stepHistory->begin(window->state());
+    }
+    ~Step() { window->stepHistory->end(window->state()); }
+    Step(const Step &) = delete;
+    Step &operator=(const Step &) = delete;
+
+private:
+    CalcWindow *window;
+};
+
+CalcState CalcWindow::state() const
+{
+    CalcState now;
+    now.entry = curNumber;
+    now.entryOrigin = curOrigin;
+    now.accumulated = accNumber;
+    now.pending = lastOp;
+    now.tableCleared = tableCleared;
+    now.display = ui->lineEdit->text();
+    now.currentRow = ui->tableWidget->currentRow();
+    now.currentColumn = ui->tableWidget->currentColumn();
+    return now;
+}
+
+void CalcWindow::restore(const CalcState &state)
+{
+    curNumber = state.entry;
+    curOrigin = state.entryOrigin;
+    accNumber = state.accumulated;
+    lastOp = state.pending;
+    setTableCleared(state.tableCleared);
+    ui->lineEdit->setText(state.display);
+    QTableWidget *table = ui->tableWidget;
+    if (state.currentRow >= 0 && state.currentRow < table->rowCount()) {
+        table->setCurrentCell(state.currentRow, state.currentColumn);
+        table->scrollTo(table->currentIndex());
+    }
+}
+
+void CalcWindow::undo()
+{
+    if (const CalcState *before = stepHistory->undo())
+        restore(*before);
+}
+
+void CalcWindow::redo()
+{
+    if (const CalcState *after = stepHistory->redo())
+        restore(*after);
+}
+
 void CalcWindow::setTableCleared(bool cleared)
 {
     if (tableCleared == cleared)
@@ -62,7 +121,9 @@ void CalcWindow::setTableCleared(bool cleared)
 
 void CalcWindow::numClicked(int num)
 {
+    const Step step(this);
     curNumber.applyKey(num);
+    curOrigin = CellOrigin();
     showNumber(ui->lineEdit, curNumber);
     setTableCleared(false);
 }
@@ -72,20 +133,27 @@ void CalcWindow::backspace()
     // Only typed text loses a character: a result, or a number taken back
     // from the tape, is a converted number and stays whole (a text that never
     // converted is typed on, by digits and Backspace alike).
-    if (curNumber.backspace())
+    const Step step(this);
+    if (curNumber.backspace()) {
+        curOrigin = CellOrigin();
         showNumber(ui->lineEdit, curNumber);
+    }
 }
 
 void CalcWindow::clearCurNumber()
 {
+    const Step step(this);
     curNumber = CalcNumber(QStringLiteral(""));
+    curOrigin = CellOrigin();
     ui->lineEdit->clear();
 }
 
 // A pasted number becomes the entry as if it had been typed.
 void CalcWindow::enterNumber(const CalcNumber &number)
 {
+    const Step step(this);
     curNumber = number;
+    curOrigin = CellOrigin();
     showNumber(ui->lineEdit, curNumber);
     setTableCleared(false);
 }
@@ -107,6 +175,7 @@ void CalcWindow::resumeFromTape()
     QTableWidget *table = ui->tableWidget;
     const int last = tape->rowCount() - 1;
     curNumber = CalcNumber(QStringLiteral(""));
+    curOrigin = CellOrigin();
     accNumber = CalcNumber();
     lastOp = BinOp();
     if (last < 0)
@@ -124,6 +193,7 @@ void CalcWindow::resumeFromTape()
 
 void CalcWindow::boClicked(BinOp bo)
 {
+    const Step step(this);
     const bool emptyEntry = isEmptyEntry(curNumber);
 
     if (emptyEntry) {
@@ -150,6 +220,7 @@ void CalcWindow::boClicked(BinOp bo)
     const Operation *row = findOperation(bo);
     if (!emptyEntry && curNumber.kind == CalcNumber::Text && row && row->entryKey) {
         curNumber.applyKey(row->entryKey);
+        curOrigin = CellOrigin();
         showNumber(ui->lineEdit, curNumber);
         return;
     }
@@ -157,14 +228,14 @@ void CalcWindow::boClicked(BinOp bo)
     if (!emptyEntry) {
         curNumber.makeDouble();
         if (lastOp.kind == BinOp::Binary) {
-            recordNumber(tape, 2, curNumber);
+            recordNumber(tape, 2, curNumber, curOrigin);
             (accNumber.*lastOp.binaryFn)(curNumber);
             tape->appendRow();
-            recordNumber(tape, 0, accNumber);
+            recordNumber(tape, 0, accNumber, CellOrigin::result());
         } else {
             accNumber = curNumber;
             tape->appendRow();
-            recordNumber(tape, 0, curNumber);
+            recordNumber(tape, 0, curNumber, curOrigin);
         }
     }
 
@@ -175,11 +246,12 @@ void CalcWindow::boClicked(BinOp bo)
         (accNumber.*bo.unaryFn)();
         recordOp(tape, bo);
         tape->appendRow();
-        recordNumber(tape, 0, accNumber);
+        recordNumber(tape, 0, accNumber, CellOrigin::result());
     }
     selectLastRow(ui->tableWidget);
     showNumber(ui->lineEdit, accNumber);
     curNumber = CalcNumber(QStringLiteral(""));
+    curOrigin = CellOrigin();
     lastOp = bo;
 }
 
@@ -188,7 +260,9 @@ void CalcWindow::tblItemClicked(QTableWidgetItem *item)
     const CalcNumber *number = Tape::numberIn(item);
     if (!number)
         return;
+    const Step step(this);
     curNumber = *number;
+    curOrigin = CellOrigin::takenBack(item->row(), item->column());
     showNumber(ui->lineEdit, curNumber);
     if (lastOp.kind == BinOp::Unary)
         lastOp.kind = BinOp::Equals;
@@ -196,9 +270,32 @@ void CalcWindow::tblItemClicked(QTableWidgetItem *item)
 
 void CalcWindow::clearTable()
 {
+    const Step step(this);
     setTableCleared(true);
     tape->clear();
     clearCurNumber();
     accNumber.kind = CalcNumber::Empty;
     lastOp.kind = BinOp::Equals;
+}
+
+// The tape is recomputed from the corrected number on; the accumulated
+// number is the last row's, and an entry taken back from a cell follows it,
+// as the click that took it back would now take the new value.
+void CalcWindow::correctNumber(int row, int column, const CalcNumber &number)
+{
+    const Step step(this);
+    if (!tape->correct(row, column, number))
+        return;
+    const int last = tape->rowCount() - 1;
+    if (accNumber.kind != CalcNumber::Empty) {
+        if (const CalcNumber *value = tape->number(last, 0))
+            accNumber = *value;
+    }
+    if (curOrigin.kind == CellOrigin::TakenBack) {
+        if (const CalcNumber *source = tape->number(curOrigin.row, curOrigin.column))
+            curNumber = *source;
+    }
+    // A blank display line (after "C") stays blank.
+    if (!ui->lineEdit->text().isEmpty())
+        showNumber(ui->lineEdit, isEmptyEntry(curNumber) ? accNumber : curNumber);
 }

@@ -3,9 +3,9 @@
 
 #include "historyitems.h"
 
-NumberTableWidgetItem::NumberTableWidgetItem(const CalcNumber &number)
+NumberTableWidgetItem::NumberTableWidgetItem(const CalcNumber &number, const CellOrigin &origin)
     : QTableWidgetItem(number.toString(TablePrecision), QTableWidgetItem::UserType + 1),
-      number(number)
+      number(number), origin(origin)
 {
 }
 

@@ -6,6 +6,7 @@
 
 #include "binop.h"
 #include "calcnumber.h"
+#include "cellorigin.h"
 
 #include <QTableWidgetItem>
 
@@ -14,9 +15,10 @@
 class NumberTableWidgetItem : public QTableWidgetItem
 {
 public:
-    explicit NumberTableWidgetItem(const CalcNumber &number);
+    explicit NumberTableWidgetItem(const CalcNumber &number, const CellOrigin &origin = CellOrigin());
 
     CalcNumber number;
+    CellOrigin origin;
 };
 
 // An operation cell of the history table; it only shows the operation.

@@ -3,7 +3,9 @@
 
 #include "tape.h"
 
+#include "calcstate.h"
 #include "historyitems.h"
+#include "tapeedits.h"
 
 #include <QTableWidget>
 #include <QThread>
@@ -18,10 +20,12 @@ namespace {
 constexpr int MaxSlices = 8;
 constexpr int MinRowsPerSlice = 1000;
 
-QTableWidgetItem *numberItem(const CalcNumber &number)
+QTableWidgetItem *numberItem(const CalcNumber &number, const CellOrigin &origin)
 {
-    return number.kind == CalcNumber::Empty ? nullptr : new NumberTableWidgetItem(number);
+    return number.kind == CalcNumber::Empty ? nullptr : new NumberTableWidgetItem(number, origin);
 }
+
+
 
 // The items of rows [first, end), three to a row. An item is a plain value
 // until it is placed, so this runs on any thread.
@@ -30,9 +34,9 @@ void makeItems(const QVector<TapeValues> &rows, int first, int end, QTableWidget
     for (int r = first; r < end; ++r) {
         const TapeValues &row = rows.at(r);
         QTableWidgetItem **cells = items + size_t(r) * 3;
-        cells[0] = numberItem(row.value);
+        cells[0] = numberItem(row.value, row.valueOrigin);
         cells[1] = row.hasOperation ? new BinOpTableWidgetItem(row.operation) : nullptr;
-        cells[2] = numberItem(row.operand);
+        cells[2] = numberItem(row.operand, row.operandOrigin);
     }
 }
 
@@ -65,6 +69,12 @@ const CalcNumber *Tape::number(int row, int column) const
     return numberIn(view->item(row, column));
 }
 
+CellOrigin Tape::origin(int row, int column) const
+{
+    auto *number = dynamic_cast<const NumberTableWidgetItem *>(view->item(row, column));
+    return number ? number->origin : CellOrigin();
+}
+
 const BinOp *Tape::operation(int row) const
 {
     return operationIn(view->item(row, 1));
@@ -73,47 +83,269 @@ const BinOp *Tape::operation(int row) const
 TapeValues Tape::values(int row) const
 {
     TapeValues values;
-    if (const CalcNumber *value = number(row, 0))
+    if (const CalcNumber *value = number(row, 0)) {
         values.value = *value;
+        values.valueOrigin = origin(row, 0);
+    }
     if (const BinOp *op = operation(row)) {
         values.hasOperation = true;
         values.operation = *op;
     }
-    if (const CalcNumber *operand = number(row, 2))
+    if (const CalcNumber *operand = number(row, 2)) {
         values.operand = *operand;
+        values.operandOrigin = origin(row, 2);
+    }
     return values;
 }
 
 void Tape::appendRow()
 {
-    view->setRowCount(view->rowCount() + 1);
-    emit changed(view->rowCount() - 1);
+    const int first = view->rowCount();
+    view->setRowCount(first + 1);
+    appendRecorded(first, 1);
+    emit changed(first);
 }
 
-void Tape::setNumber(int row, int column, const CalcNumber &number)
+void Tape::setNumber(int row, int column, const CalcNumber &number, const CellOrigin &origin)
 {
-    view->setItem(row, column, new NumberTableWidgetItem(number));
+    place(row, column, new NumberTableWidgetItem(number, origin));
     emit changed(row);
 }
 
 void Tape::setOperation(int row, const BinOp &op)
 {
-    view->setItem(row, 1, new BinOpTableWidgetItem(op));
+    // The same key again changes nothing (it is no step for Undo).
+    const BinOp *held = operation(row);
+    if (held && held->kind == op.kind && held->label == op.label && held->binaryFn == op.binaryFn
+        && held->unaryFn == op.unaryFn)
+        return;
+    place(row, 1, new BinOpTableWidgetItem(op));
     emit changed(row);
 }
 
 void Tape::removeOperation(int row)
 {
-    delete view->takeItem(row, 1);
+    if (!view->item(row, 1))
+        return;
+    place(row, 1, nullptr);
     emit changed(row);
 }
 
 void Tape::clear()
 {
+    if (recording) {
+        // The rows are moved aside whole, for an undo to put them back.
+        TapeEdits::Edit edit;
+        edit.kind = TapeEdits::Edit::Clear;
+        edit.count = view->rowCount();
+        takeRowsAside(0, edit.count, edit.aside);
+        recording->edits.push_back(std::move(edit));
+    }
     view->clear();
     view->setRowCount(0);
     emit changed(0);
     emit cleared();
+}
+
+void Tape::place(int row, int column, QTableWidgetItem *item)
+{
+    if (!item && !view->item(row, column))
+        return;
+    if (!recording) {
+        if (item)
+            view->setItem(row, column, item);
+        else
+            delete view->takeItem(row, column);
+        return;
+    }
+    TapeEdits::Edit edit;
+    edit.row = row;
+    edit.column = column;
+    edit.item = item;
+    swapCell(row, column, edit.item);
+    recording->edits.push_back(std::move(edit));
+}
+
+void Tape::appendRecorded(int first, int count)
+{
+    if (!recording)
+        return;
+    TapeEdits::Edit edit;
+    edit.kind = TapeEdits::Edit::Rows;
+    edit.row = first;
+    edit.count = count;
+    recording->edits.push_back(std::move(edit));
+}
+
+// The cell takes item, and item becomes what the cell held.
+void Tape::swapCell(int row, int column, QTableWidgetItem *&item)
+{
+    QTableWidgetItem *held = view->takeItem(row, column);
+    if (item)
+        view->setItem(row, column, item);
+    item = held;
+}
+
+void Tape::takeRowsAside(int first, int end, std::vector<QTableWidgetItem *> &aside)
+{
+    aside.assign(size_t(end - first) * 3, nullptr);
+    for (int r = first; r < end; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            if (view->item(r, c))
+                aside[size_t(r - first) * 3 + c] = view->takeItem(r, c);
+        }
+    }
+}
+
+void Tape::placeRows(int first, std::vector<QTableWidgetItem *> &aside)
+{
+    const int rows = int(aside.size() / 3);
+    view->setRowCount(first + rows);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            if (QTableWidgetItem *item = aside[size_t(r) * 3 + c])
+                view->setItem(first + r, c, item);
+        }
+    }
+    aside.clear();
+    aside.shrink_to_fit();
+}
+
+void Tape::record(TapeEdits *edits)
+{
+    recording = edits;
+}
+
+void Tape::undo(TapeEdits &edits)
+{
+    if (edits.edits.empty())
+        return;
+    TapeEdits *wasRecording = recording;
+    recording = nullptr;
+    int first = view->rowCount();
+    for (auto it = edits.edits.rbegin(); it != edits.edits.rend(); ++it) {
+        TapeEdits::Edit &edit = *it;
+        switch (edit.kind) {
+        case TapeEdits::Edit::Cell:
+            swapCell(edit.row, edit.column, edit.item);
+            first = qMin(first, edit.row);
+            break;
+        case TapeEdits::Edit::Rows:
+            takeRowsAside(edit.row, edit.row + edit.count, edit.aside);
+            view->setRowCount(edit.row);
+            first = qMin(first, edit.row);
+            break;
+        case TapeEdits::Edit::Clear:
+            placeRows(0, edit.aside);
+            first = 0;
+            break;
+        }
+    }
+    recording = wasRecording;
+    emit changed(first);
+}
+
+void Tape::redo(TapeEdits &edits)
+{
+    if (edits.edits.empty())
+        return;
+    TapeEdits *wasRecording = recording;
+    recording = nullptr;
+    int first = view->rowCount();
+    bool clearedAgain = false;
+    for (TapeEdits::Edit &edit : edits.edits) {
+        switch (edit.kind) {
+        case TapeEdits::Edit::Cell:
+            swapCell(edit.row, edit.column, edit.item);
+            first = qMin(first, edit.row);
+            break;
+        case TapeEdits::Edit::Rows:
+            placeRows(edit.row, edit.aside);
+            first = qMin(first, edit.row);
+            break;
+        case TapeEdits::Edit::Clear:
+            takeRowsAside(0, edit.count, edit.aside);
+            view->clear();
+            view->setRowCount(0);
+            first = 0;
+            clearedAgain = true;
+            break;
+        }
+    }
+    recording = wasRecording;
+    emit changed(first);
+    if (clearedAgain)
+        emit cleared();
+}
+
+bool Tape::isCorrectable(int row, int column) const
+{
+    auto *item = dynamic_cast<const NumberTableWidgetItem *>(view->item(row, column));
+    return item && item->origin.kind == CellOrigin::Entered;
+}
+
+bool Tape::correct(int row, int column, const CalcNumber &number)
+{
+    if (!isCorrectable(row, column))
+        return false;
+    CalcNumber entered = number;
+    // As the entry becomes a number when an operation takes it.
+    entered.makeDouble();
+    place(row, column, new NumberTableWidgetItem(entered, CellOrigin()));
+
+    // Down the tape in the order the cells were written: a row's value,
+    // then its operand. A cell only ever follows cells written before it,
+    // which are already recomputed when it is reached.
+    const int rows = view->rowCount();
+    for (int r = row; r < rows; ++r) {
+        for (int c = 0; c <= 2; c += 2) {
+            if (r == row && c <= column)
+                continue;
+            auto *item = dynamic_cast<const NumberTableWidgetItem *>(view->item(r, c));
+            if (!item || item->origin.kind == CellOrigin::Entered)
+                continue;
+            CalcNumber now;
+            if (item->origin.kind == CellOrigin::Result) {
+                if (c != 0 || !resultOfRow(r - 1, now))
+                    continue;
+            } else {
+                const CellOrigin &from = item->origin;
+                const CalcNumber *source = from.row < r || (from.row == r && from.column < c)
+                    ? this->number(from.row, from.column) : nullptr;
+                if (!source)
+                    continue;
+                now = *source;
+                now.makeDouble();
+            }
+            // Bit for bit: an equal number leaves its cell alone, while -0
+            // and 0 are told apart.
+            if (!sameCalcNumber(now, item->number))
+                place(r, c, new NumberTableWidgetItem(now, item->origin));
+        }
+    }
+    emit changed(row);
+    return true;
+}
+
+bool Tape::resultOfRow(int row, CalcNumber &result) const
+{
+    const CalcNumber *left = row >= 0 ? number(row, 0) : nullptr;
+    const BinOp *op = row >= 0 ? operation(row) : nullptr;
+    if (!left || !op)
+        return false;
+    result = *left;
+    if (op->kind == BinOp::Binary && op->binaryFn) {
+        const CalcNumber *right = number(row, 2);
+        if (!right)
+            return false;
+        (result.*op->binaryFn)(*right);
+        return true;
+    }
+    if (op->kind == BinOp::Unary && op->unaryFn) {
+        (result.*op->unaryFn)();
+        return true;
+    }
+    return false;
 }
 
 void Tape::appendRows(const QVector<TapeValues> &rows)
@@ -140,6 +372,7 @@ void Tape::appendRows(const QVector<TapeValues> &rows)
 
     const int first = view->rowCount();
     view->setRowCount(first + rows.size());
+    appendRecorded(first, rows.size());
     for (int r = 0; r < rows.size(); ++r) {
         for (int c = 0; c < 3; ++c) {
             if (QTableWidgetItem *item = items[size_t(r) * 3 + c])

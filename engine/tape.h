@@ -11,12 +11,16 @@
 
 #include "binop.h"
 #include "calcnumber.h"
+#include "cellorigin.h"
 
 #include <QObject>
 #include <QVector>
 
+#include <vector>
+
 class QTableWidget;
 class QTableWidgetItem;
+class TapeEdits;
 
 // One row of the tape as values: the value, the operation and the operand.
 // A cell without a number holds an Empty number; a row without an operation
@@ -27,6 +31,8 @@ struct TapeValues
     bool hasOperation = false;
     BinOp operation;
     CalcNumber operand;
+    CellOrigin valueOrigin;
+    CellOrigin operandOrigin;
 };
 
 class Tape : public QObject
@@ -42,6 +48,8 @@ public:
 
     // The number of a cell, or null where the cell holds none.
     const CalcNumber *number(int row, int column) const;
+    // Where the number of a cell came from; Entered where it holds none.
+    CellOrigin origin(int row, int column) const;
     // The operation of a row, or null where it has none.
     const BinOp *operation(int row) const;
     static const CalcNumber *numberIn(const QTableWidgetItem *item);
@@ -51,13 +59,30 @@ public:
     void appendRow();
     // A number in a cell, or the operation in column 1 of a row, replacing
     // what the cell held.
-    void setNumber(int row, int column, const CalcNumber &number);
+    void setNumber(int row, int column, const CalcNumber &number, const CellOrigin &origin = CellOrigin());
     void setOperation(int row, const BinOp &op);
     void removeOperation(int row);
     // Every item deleted and no row left.
     void clear();
     // The rows added at the end, as they are.
     void appendRows(const QVector<TapeValues> &rows);
+
+    // An entered number replaced by another, and every number that follows
+    // from it recomputed down the tape, as the same keys and clicks would
+    // have given with that number typed: the results below, left to right,
+    // and the numbers taken back from a cell that changed. False, and
+    // nothing changed, where the cell holds no entered number.
+    bool correct(int row, int column, const CalcNumber &number);
+    // Whether the number of a cell is one that correct() takes.
+    bool isCorrectable(int row, int column) const;
+
+    // Every change from here on is recorded into edits, until record() is
+    // called with null; edits must outlive the recording.
+    void record(TapeEdits *edits);
+    // What the recorded edits did is taken back, or, once taken back, done
+    // again; nothing is recorded meanwhile.
+    void undo(TapeEdits &edits);
+    void redo(TapeEdits &edits);
 
 signals:
     // The rows from firstRow on may differ from what they were: a row
@@ -67,7 +92,18 @@ signals:
     void cleared();
 
 private:
+    // A cell's item replaced, the replaced one recorded while recording
+    // (deleted otherwise); no signal.
+    void place(int row, int column, QTableWidgetItem *item);
+    void appendRecorded(int first, int count);
+    // What the operation of a row gives: false where it gives nothing.
+    bool resultOfRow(int row, CalcNumber &result) const;
+    void swapCell(int row, int column, QTableWidgetItem *&item);
+    void takeRowsAside(int first, int end, std::vector<QTableWidgetItem *> &aside);
+    void placeRows(int first, std::vector<QTableWidgetItem *> &aside);
+
     QTableWidget *view;
+    TapeEdits *recording = nullptr;
 };
 
 #endif // TAPE_H

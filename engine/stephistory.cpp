@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 Korvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "stephistory.h"
+
+#include "tape.h"
+
+#include <utility>
+
+StepHistory::StepHistory(Tape *tape, QObject *parent)
+    : QObject(parent), tape(tape)
+{
+}
+
+void StepHistory::begin(const CalcState &before)
+{
+    if (depth++ > 0)
+        return;
+    open.before = before;
+    open.edits = TapeEdits();
+    tape->record(&open.edits);
+}
+
+void StepHistory::end(const CalcState &after)
+{
+    if (--depth > 0)
+        return;
+    tape->record(nullptr);
+    if (open.edits.isEmpty() && sameCalculation(open.before, after))
+        return;
+    open.after = after;
+    open.weight = 1 + open.edits.heldCells();
+    const bool couldUndo = canUndo();
+    const bool couldRedo = canRedo();
+    doneWeight += open.weight;
+    done.push_back(std::move(open));
+    open = Step();
+    undone.clear();
+    while (doneWeight > MaxHeldCells && done.size() > 1) {
+        doneWeight -= done.front().weight;
+        done.pop_front();
+    }
+    if (!couldUndo || couldRedo)
+        emit changed();
+}
+
+const CalcState *StepHistory::undo()
+{
+    if (done.empty() || depth > 0)
+        return nullptr;
+    doneWeight -= done.back().weight;
+    undone.push_back(std::move(done.back()));
+    done.pop_back();
+    Step &step = undone.back();
+    tape->undo(step.edits);
+    if (done.empty() || undone.size() == 1)
+        emit changed();
+    return &step.before;
+}
+
+const CalcState *StepHistory::redo()
+{
+    if (undone.empty() || depth > 0)
+        return nullptr;
+    doneWeight += undone.back().weight;
+    done.push_back(std::move(undone.back()));
+    undone.pop_back();
+    Step &step = done.back();
+    tape->redo(step.edits);
+    if (undone.empty() || done.size() == 1)
+        emit changed();
+    return &step.after;
+}
