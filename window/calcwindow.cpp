@@ -14,13 +14,16 @@
 #include "keypadfocus.h"
 #include "lefttorightcalculator.h"
 #include "menuitemaccessible.h"
+#include "numbereditor.h"
 #include "readabledisplay.h"
 #include "readablehistory.h"
 #include "resultannouncer.h"
 #include "stepannouncer.h"
+#include "stephistory.h"
 #include "tape.h"
 #include "tapeclipboard.h"
 #include "tapemenu.h"
+#include "undoredo.h"
 
 #include <QEvent>
 #include <QFont>
@@ -43,6 +46,7 @@ CalcWindow::CalcWindow(QWidget *parent)
     ui->setupUi(this);
     ui->pushButton->setVisible(false);
     tape = new Tape(ui->tableWidget);
+    stepHistory = new StepHistory(tape, this);
 
     addDigitKeys();
     // The standard grid was built on a helper widget; laying it out by
@@ -66,6 +70,11 @@ CalcWindow::CalcWindow(QWidget *parent)
     // The capabilities beside the window, each handed what it works on.
     auto *tapeMenu = new TapeMenu(ui->tableWidget);
     new LeftToRightCalculator(this, ui->centralwidget, tapeMenu->menu());
+    auto *undoRedo = new UndoRedo(this, stepHistory, tapeMenu);
+    connect(undoRedo, &UndoRedo::undoRequested, this, &CalcWindow::undo);
+    connect(undoRedo, &UndoRedo::redoRequested, this, &CalcWindow::redo);
+    auto *numberEditor = new NumberEditor(this, tape, tapeMenu);
+    connect(numberEditor, &NumberEditor::corrected, this, &CalcWindow::correctNumber);
     auto *clipboard = new TapeClipboard(this, tape, tapeMenu, [this] { return displayedNumber(); });
     connect(clipboard, &TapeClipboard::numberPasted, this, &CalcWindow::enterNumber);
     keepTape(tapeMenu);
@@ -84,6 +93,7 @@ CalcWindow::CalcWindow(QWidget *parent)
     names->addKeys(keys.help, {items.at(2)->shortcut()});
     auto *steps = new StepAnnouncer(this, keys, ui->tableWidget, ui->lineEdit, new ResultAnnouncer(this));
     steps->follow(keyboard, clipboard);
+    steps->followCorrections(undoRedo, numberEditor);
     steps->followViews(items.at(0), items.at(1), ui->frame);
     MenuItemAccessible::describeViews(viewMenu, items.at(0), items.at(1), ui->frame);
     MenuItemAccessible::describeWhenShown(tapeMenu->menu());

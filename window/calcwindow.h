@@ -48,6 +48,7 @@
 #include "binop.h"
 #include "calckeys.h"
 #include "calcnumber.h"
+#include "cellorigin.h"
 
 #include <QMainWindow>
 
@@ -58,9 +59,11 @@ class QPushButton;
 class QSettings;
 class QTableWidgetItem;
 class ScreenFit;
+class StepHistory;
 class Tape;
 class TapeMenu;
 class TapeStore;
+struct CalcState;
 struct CalcWindowForm;
 
 class CalcWindow : public QMainWindow
@@ -95,11 +98,20 @@ private:
     // Marks that no view mode has been applied yet.
     static constexpr int NoMode = 0;
 
+    // Whatever one of the calculation's slots does is one step for Undo:
+    // a Step lives as long as the slot's work.
+    class Step;
+
     void setTableCleared(bool cleared);
     // What the capabilities ask of the calculation (calcwindowslots.cpp).
     void enterNumber(const CalcNumber &number);
     void resumeFromTape();
     void backspace();
+    void correctNumber(int row, int column, const CalcNumber &number);
+    void undo();
+    void redo();
+    CalcState state() const;
+    void restore(const CalcState &state);
     void setMode(int m);
     BinOpButton *addOpButton(const BinOp &op, int row, int column);
     BinOpButton *addOpButtonS(const BinOp &op, int row, int column);
@@ -124,6 +136,8 @@ private:
                  KeyboardReference *reference = nullptr);
 
     CalcNumber curNumber{QStringLiteral("")};
+    // Where the entry came from, for the cell it is written to.
+    CellOrigin curOrigin;
     CalcNumber accNumber;
     BinOp lastOp;
     bool tableCleared = true;
@@ -133,6 +147,7 @@ private:
 
     // What the window hands to the capabilities beside it.
     Tape *tape = nullptr;
+    StepHistory *stepHistory = nullptr;
     CalcKeys keys;
     QMenu *viewMenu = nullptr;
     TapeStore *keptTape = nullptr;

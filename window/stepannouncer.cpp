@@ -6,10 +6,12 @@
 #include "binopbutton.h"
 #include "calckeys.h"
 #include "keyboardlayer.h"
+#include "numbereditor.h"
 #include "numbutton.h"
 #include "resultannouncer.h"
 #include "spokenwords.h"
 #include "tapeclipboard.h"
+#include "undoredo.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -56,6 +58,33 @@ void StepAnnouncer::follow(KeyboardLayer *keyboard, TapeClipboard *clipboard)
     connect(keyboard, &KeyboardLayer::takeBack, this, &StepAnnouncer::numberChanged);
     connect(clipboard, &TapeClipboard::numberPasted, this, &StepAnnouncer::numberChanged);
     connect(clipboard, &TapeClipboard::pasteRefused, this, &StepAnnouncer::pasteRefused);
+}
+
+void StepAnnouncer::followCorrections(UndoRedo *undoRedo, NumberEditor *editor)
+{
+    connect(undoRedo, &UndoRedo::undoRequested, this, [this] {
+        tell(QCoreApplication::translate("CalcWindow", "undone, %1", "a step taken back, then the number shown")
+                 .arg(shownNumber()));
+    });
+    connect(undoRedo, &UndoRedo::redoRequested, this, [this] {
+        tell(QCoreApplication::translate("CalcWindow", "redone, %1", "a step done again, then the number shown")
+                 .arg(shownNumber()));
+    });
+    connect(editor, &NumberEditor::corrected, this,
+            [this](int, int, const CalcNumber &number, const CalcNumber &before) { corrected(number, before); });
+    connect(editor, &NumberEditor::refused, this, [this] {
+        tell(SpokenWords::text(QT_TRANSLATE_NOOP("CalcWindow", "not one number: nothing corrected")));
+    });
+}
+
+void StepAnnouncer::corrected(const CalcNumber &number, const CalcNumber &before)
+{
+    CalcNumber entered = number;
+    entered.makeDouble();
+    tell(QCoreApplication::translate("CalcWindow", "%1 corrected to %2, now %3",
+                                     "a number of the tape, the number it was corrected to, then the number shown")
+             .arg(SpokenWords::number(before.toString(DisplayPrecision)),
+                  SpokenWords::number(entered.toString(DisplayPrecision)), shownNumber()));
 }
 
 void StepAnnouncer::followViews(QAction *standard, QAction *scientific, QWidget *keypad)

@@ -8,8 +8,11 @@
 #include <QPersistentModelIndex>
 
 class BinOp;
+class CalcNumber;
 class KeyboardLayer;
+class NumberEditor;
 class TapeClipboard;
+class UndoRedo;
 class QAction;
 class QLineEdit;
 class QTableWidget;
@@ -39,6 +42,9 @@ public:
     // The steps that the keyboard and the clipboard make besides the keys:
     // Backspace, a number taken back with Up or Down, a paste, a refused one.
     void follow(KeyboardLayer *keyboard, TapeClipboard *clipboard);
+    // Undo and Redo, with the number then shown; a correction, what it
+    // changed and the number then shown; a correction refused.
+    void followCorrections(UndoRedo *undoRedo, NumberEditor *editor);
     // The View menu's view items, and the keypad the scientific view shows.
     void followViews(QAction *standard, QAction *scientific, QWidget *scientificKeypad);
 
@@ -53,6 +59,7 @@ private:
     void viewShown();
     void cellClicked();
     void pasteRefused();
+    void corrected(const CalcNumber &number, const CalcNumber &before);
     QString shownNumber() const;
 
     QTableWidget *history;
