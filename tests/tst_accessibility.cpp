@@ -351,9 +351,9 @@ void TestAccessibility::windowShortcutsWinOverTheDisplay_data()
     QTest::addColumn<QString>("key");
     // Keys that a line edit claims for editing, even a read-only one (the
     // calculator's own Ctrl+A, Ctrl+X, Ctrl+C and Ctrl+V are pressed in the
-    // tests above and below).
+    // tests above and below, its Ctrl+Z and Ctrl+Y in tst_undo).
     for (const char *key : {"Backspace", "Delete", "Home", "End", "Left", "Right", "Up", "Down",
-                            "Ctrl+Z", "Ctrl+Y", "Shift+Left", "Shift+Home", "K", "Space"})
+                            "Shift+Left", "Shift+Home", "K", "Space"})
         QTest::newRow(key) << key;
 }
 

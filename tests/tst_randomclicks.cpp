@@ -96,12 +96,19 @@ void TestRandomClicks::clearAllGivesTheTapeBack()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto *table = window.findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+    // Clear All keeps the rows for Undo; they are let go with the steps
+    // that hold them: every step undone, then a new one, which drops them.
     auto fill = [&](int rows) {
         TestSupport::clickKeys(&window, QStringLiteral("1"));
         while (table->rowCount() < rows)
             TestSupport::clickKeys(&window, QStringLiteral("+ 7"));
         TestSupport::clickKeys(&window, QStringLiteral("= CA"));
         QCoreApplication::sendPostedEvents(); // what the event loop does between clicks
+        for (int step = 0; step < 3 * rows; ++step)
+            QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(table->rowCount(), 0);
+        TestSupport::clickKeys(&window, QStringLiteral("1 C"));
+        QCoreApplication::sendPostedEvents();
     };
     // The first tape warms Qt's caches (fonts, layouts) and leaves the table's
     // arrays at their capacity; later tapes of that length reuse them.
@@ -111,7 +118,7 @@ void TestRandomClicks::clearAllGivesTheTapeBack()
     const size_t after = mallinfo2().uordblks;
     QCOMPARE(table->rowCount(), 0);
     qInfo("heap in use: %zu bytes before a 5000-row tape, %zu after clearing it", before, after);
-    QVERIFY2(after < before + 64 * 1024, "clearing the history did not give its memory back");
+    QVERIFY2(after < before + 64 * 1024, "clearing the history and its steps did not give its memory back");
 #endif
 }
 

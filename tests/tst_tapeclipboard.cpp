@@ -517,15 +517,15 @@ void TestTapeClipboard::menuItemsByPlace_data()
     QTest::addColumn<QString>("items");
 
     QTest::newRow("a number cell") << "1 / 3 =" << 0 << 2
-                                   << "Copy, Copy Row, Copy Tape, Paste, Save Tape As\u2026, Keep Tape Between Runs";
+                                   << "Undo, Redo-, Edit Number, Copy, Copy Row, Copy Tape, Paste, Save Tape As\u2026, Keep Tape Between Runs";
     QTest::newRow("an operation cell") << "1 / 3 =" << 0 << 1
-                                       << "Copy-, Copy Row, Copy Tape, Paste, Save Tape As\u2026, Keep Tape Between Runs";
+                                       << "Undo, Redo-, Edit Number-, Copy-, Copy Row, Copy Tape, Paste, Save Tape As\u2026, Keep Tape Between Runs";
     QTest::newRow("an empty cell of a row")
-        << "1 / 3 =" << 1 << 2 << "Copy-, Copy Row, Copy Tape, Paste, Save Tape As\u2026, Keep Tape Between Runs";
+        << "1 / 3 =" << 1 << 2 << "Undo, Redo-, Edit Number-, Copy-, Copy Row, Copy Tape, Paste, Save Tape As\u2026, Keep Tape Between Runs";
     QTest::newRow("below the last row")
-        << "1 / 3 =" << -1 << 0 << "Copy-, Copy Row-, Copy Tape, Paste, Save Tape As\u2026, Keep Tape Between Runs";
+        << "1 / 3 =" << -1 << 0 << "Undo, Redo-, Edit Number-, Copy-, Copy Row-, Copy Tape, Paste, Save Tape As\u2026, Keep Tape Between Runs";
     QTest::newRow("an empty tape") << "" << -1 << 0
-                                   << "Copy-, Copy Row-, Copy Tape-, Paste, Save Tape As\u2026, Keep Tape Between Runs";
+                                   << "Undo-, Redo-, Edit Number-, Copy-, Copy Row-, Copy Tape-, Paste, Save Tape As\u2026, Keep Tape Between Runs";
 }
 
 void TestTapeClipboard::menuItemsByPlace()
@@ -653,8 +653,8 @@ void TestTapeClipboard::menuFromTheKeyboard()
     const QRect cell(table->viewport()->mapToGlobal(table->visualRect(table->currentIndex()).topLeft()),
                      table->visualRect(table->currentIndex()).size());
     QVERIFY(cell.contains(menu->geometry().topLeft()));
-    QCOMPARE(menuItems(menu), QStringLiteral("Copy, Copy Row, Copy Tape, Paste, Save Tape As\u2026, "
-                                             "Keep Tape Between Runs"));
+    QCOMPARE(menuItems(menu), QStringLiteral("Undo, Redo-, Edit Number-, Copy, Copy Row, Copy Tape, Paste, "
+                                             "Save Tape As\u2026, Keep Tape Between Runs"));
     QTest::keyClick(menu, Qt::Key_C); // the mnemonic of Copy
     QTRY_VERIFY(!menu->isVisible());
     QCOMPARE(clipboardText(), QStringLiteral("0.3333333333333333"));
@@ -684,8 +684,8 @@ void TestTapeClipboard::menuTakesAnotherCapabilitysAction()
     QMenu *menu = openMenuAt(table, QPoint(5, 5));
     QVERIFY(menu);
     QCOMPARE(menu, tapeMenu->menu());
-    QCOMPARE(menuItems(menu), QStringLiteral("Copy-, Copy Row-, Copy Tape-, Paste, Save Tape As\u2026, "
-                                             "Keep Tape Between Runs, Another Capability"));
+    QCOMPARE(menuItems(menu), QStringLiteral("Undo-, Redo-, Edit Number-, Copy-, Copy Row-, Copy Tape-, Paste, "
+                                             "Save Tape As\u2026, Keep Tape Between Runs, Another Capability"));
     chooseFromMenu(menu, QStringLiteral("Another Capability"));
     QVERIFY(!added->isChecked());
 }

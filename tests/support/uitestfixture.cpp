@@ -4,7 +4,9 @@
 #include "uitestfixture.h"
 
 #include "calcwindow.h"
+#include "calcstate.h"
 #include "historyitems.h"
+#include "stephistory.h"
 #include "whenplaced.h"
 
 #include <QAbstractButton>
@@ -29,6 +31,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 
 namespace TestSupport {
@@ -321,3 +324,27 @@ QString CalcWindowProbe::curDisplay(const CalcWindow &w) { return w.curNumber.to
 QString CalcWindowProbe::accDisplay(const CalcWindow &w) { return w.accNumber.toString(DisplayPrecision); }
 int CalcWindowProbe::lastOpKind(const CalcWindow &w) { return w.lastOp.kind; }
 int CalcWindowProbe::mode(const CalcWindow &w) { return w.mode; }
+
+namespace {
+
+// What a number shows, copies and computes with: a double's bits, a text.
+QString bits(const CalcNumber &n)
+{
+    if (n.kind != CalcNumber::Double)
+        return QStringLiteral("%1/%2/%3").arg(n.kind).arg(n.radix).arg(n.text);
+    quint64 raw;
+    std::memcpy(&raw, &n.value, sizeof raw);
+    return QStringLiteral("2/%1/%2").arg(n.radix).arg(raw, 16, 16, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString CalcWindowProbe::state(const CalcWindow &w)
+{
+    const CalcState s = w.state();
+    return QStringLiteral("entry %1 from %2:%3,%4; acc %5; pending %6 %7; cleared %8; display \"%9\"")
+        .arg(bits(s.entry)).arg(s.entryOrigin.kind).arg(s.entryOrigin.row).arg(s.entryOrigin.column)
+        .arg(bits(s.accumulated)).arg(s.pending.kind).arg(s.pending.label).arg(s.tableCleared).arg(s.display);
+}
+
+int CalcWindowProbe::undoSteps(const CalcWindow &w) { return w.stepHistory->undoCount(); }

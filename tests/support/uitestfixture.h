@@ -113,6 +113,10 @@ struct CalcWindowProbe
     static QString accDisplay(const CalcWindow &w);
     static int lastOpKind(const CalcWindow &w);
     static int mode(const CalcWindow &w);
+    // The whole calculation state outside the tape, bit for bit, and the
+    // number of steps that Undo can take back.
+    static QString state(const CalcWindow &w);
+    static int undoSteps(const CalcWindow &w);
 };
 
 #endif // UITESTFIXTURE_H
