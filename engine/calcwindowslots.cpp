@@ -90,12 +90,13 @@ void CalcWindow::restore(const CalcState &state)
     accNumber = state.accumulated;
     lastOp = state.pending;
     setTableCleared(state.tableCleared);
-    ui->lineEdit->setText(state.display);
+    if (ui->lineEdit->text() != state.display)
+        ui->lineEdit->setText(state.display);
+    // Made current, the cell comes into view.
     QTableWidget *table = ui->tableWidget;
-    if (state.currentRow >= 0 && state.currentRow < table->rowCount()) {
+    if (state.currentRow >= 0 && state.currentRow < table->rowCount()
+        && (table->currentRow() != state.currentRow || table->currentColumn() != state.currentColumn))
         table->setCurrentCell(state.currentRow, state.currentColumn);
-        table->scrollTo(table->currentIndex());
-    }
 }
 
 void CalcWindow::undo()

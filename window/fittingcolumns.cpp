@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTimerEvent>
 
 FittingColumns::FittingColumns(Tape *tape)
     : QObject(tape), tape(tape)
@@ -33,34 +34,82 @@ bool FittingColumns::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-int FittingColumns::textWidth(int row, int column) const
+namespace {
+
+// Rows measured at once; a longer stretch waits for slices of this many.
+constexpr int SliceRows = 2048;
+
+} // namespace
+
+void FittingColumns::measure(int first, int end)
 {
-    const QTableWidgetItem *item = tape->table()->item(row, column);
-    if (!item || item->text().isEmpty())
-        return 0;
     QTableWidget *table = tape->table();
+    end = qMin(end, table->rowCount());
     // The text, and the margins the style's item delegate keeps on both sides.
     const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
-    const QFont font = item->font().resolve(table->font());
-    return QFontMetrics(font).horizontalAdvance(item->text()) + 2 * margin + 2;
-}
-
-void FittingColumns::fitRows(int firstRow)
-{
-    QTableWidget *table = tape->table();
+    const QFontMetrics metrics(table->font());
     bool grown = false;
     for (int c = 0; c < table->columnCount() && c < givenWidths.size(); ++c) {
         int width = table->columnWidth(c);
-        for (int r = qMax(0, firstRow); r < table->rowCount(); ++r)
-            width = qMax(width, textWidth(r, c));
+        for (int r = qMax(0, first); r < end; ++r) {
+            const QTableWidgetItem *item = table->item(r, c);
+            if (!item || item->text().isEmpty())
+                continue;
+            // The characters' own advances, which the font caches, bound a
+            // number's laid-out width from above (its digits are not kerned
+            // apart): only a text that might not fit is laid out.
+            const QString text = item->text();
+            int bound = 2 * margin + 2;
+            for (const QChar ch : text)
+                bound += metrics.horizontalAdvance(ch);
+            if (bound > width)
+                width = qMax(width, metrics.horizontalAdvance(text) + 2 * margin + 2);
+        }
         if (width > table->columnWidth(c)) {
             table->setColumnWidth(c, width);
             grown = true;
         }
     }
-    // The row numbers widen too, as the tape grows.
-    if (grown || table->minimumWidth() > 0)
+    // The row numbers widen too, as the tape grows by a digit.
+    const int digits = QString::number(table->rowCount()).size();
+    if (grown || (table->minimumWidth() > 0 && digits != rowDigits)) {
+        rowDigits = digits;
         askForRoom();
+    }
+}
+
+void FittingColumns::fitRows(int firstRow)
+{
+    QTableWidget *table = tape->table();
+    const int rows = table->rowCount();
+    firstRow = qMax(0, firstRow);
+    if (rows - firstRow <= SliceRows) {
+        measure(firstRow, rows);
+        return;
+    }
+    const int top = qMax(firstRow, table->rowAt(0));
+    const int bottom = table->rowAt(table->viewport()->height() - 1);
+    measure(top, bottom < 0 ? qMin(rows, top + 64) : bottom + 1);
+    pendingFrom = qMin(pendingFrom, firstRow);
+    if (!slices.isActive())
+        slices.start(0, this);
+}
+
+void FittingColumns::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != slices.timerId()) {
+        QObject::timerEvent(event);
+        return;
+    }
+    const int rows = tape->table()->rowCount();
+    if (pendingFrom >= rows) {
+        slices.stop();
+        pendingFrom = INT_MAX;
+        return;
+    }
+    const int from = pendingFrom;
+    pendingFrom = from + SliceRows;
+    measure(from, pendingFrom);
 }
 
 void FittingColumns::fitAll()
@@ -69,6 +118,7 @@ void FittingColumns::fitAll()
     for (int c = 0; c < table->columnCount() && c < givenWidths.size(); ++c)
         table->setColumnWidth(c, givenWidths.at(c));
     table->setMinimumWidth(0);
+    rowDigits = 0;
     fitRows(0);
 }
 

@@ -4,8 +4,11 @@
 #ifndef FITTINGCOLUMNS_H
 #define FITTINGCOLUMNS_H
 
+#include <QBasicTimer>
 #include <QObject>
 #include <QVector>
+
+#include <climits>
 
 class Tape;
 
@@ -24,16 +27,25 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
     void fitRows(int firstRow);
     void fitAll();
+    // Grows the columns to the texts of rows [first, end).
+    void measure(int first, int end);
     void askForRoom();
-    int textWidth(int row, int column) const;
 
     Tape *tape;
     // The widths the columns were given, the least they keep.
     QVector<int> givenWidths;
+    // A long stretch of changed rows (a tape restored, recomputed or brought
+    // back by Undo) is measured in slices after the event that changed it,
+    // the rows in view at once: from this row on, while the timer runs.
+    int pendingFrom = INT_MAX;
+    QBasicTimer slices;
+    // The row numbers' digits when the history last asked for room.
+    int rowDigits = 0;
 };
 
 #endif // FITTINGCOLUMNS_H

@@ -4,6 +4,7 @@
 #include "historyview.h"
 
 #include "historyaccessible.h"
+#include "rownumbers.h"
 
 #include <QAccessible>
 #include <QTimerEvent>
@@ -11,6 +12,7 @@
 HistoryView::HistoryView(QWidget *parent)
     : QTableWidget(parent)
 {
+    setVerticalHeader(new RowNumbers(this));
     HistoryAccessible::install(this);
 }
 
