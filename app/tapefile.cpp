@@ -62,7 +62,28 @@ void appendCell(QByteArray &out, const KeptCell &cell)
     }
 }
 
-void appendRow(QByteArray &out, const KeptRow &row)
+// A number cell with where it came from, as far as the rows written from
+// `first` on can tell: a result needs the row above it in the file, a
+// number taken back the cell it came from.
+void appendNumberCell(QByteArray &out, const KeptCell &cell, int row, int first)
+{
+    const CellOrigin &from = cell.origin;
+    if (from.kind == CellOrigin::Result && cell.kind == KeptCell::Number && row > first) {
+        out += "r:";
+        out += fullPrecisionText(cell.value).toLatin1();
+        return;
+    }
+    if (from.kind == CellOrigin::TakenBack && from.row >= first && cell.kind != KeptCell::None) {
+        out += "k:";
+        out += QByteArray::number(from.row - first + 1);
+        out += ':';
+        out += QByteArray::number(from.column + 1);
+        out += ':';
+    }
+    appendCell(out, cell);
+}
+
+void appendRow(QByteArray &out, const KeptRow &row, int r, int first)
 {
     int cells = 3;
     while (cells > 0 && row.cells[cells - 1].kind == KeptCell::None)
@@ -70,7 +91,10 @@ void appendRow(QByteArray &out, const KeptRow &row)
     for (int c = 0; c < cells; ++c) {
         if (c > 0)
             out += '\t';
-        appendCell(out, row.cells[c]);
+        if (c == 1)
+            appendCell(out, row.cells[c]);
+        else
+            appendNumberCell(out, row.cells[c], r, first);
     }
     out += '\n';
 }
@@ -110,31 +134,43 @@ void KeptRows::resize(int rows)
     count = rows;
 }
 
-QByteArray keptTapeFile(const KeptRows &rows)
+namespace {
+
+// The lines of rows [first, end), and where each starts, the end last.
+QByteArray rowLines(const KeptRows &rows, int first, std::vector<qint64> &starts)
 {
-    const int first = qMax(0, int(rows.size()) - MaxKeptTapeRows);
     QByteArray body;
     body.reserve((rows.size() - first) * 40);
-    // Where each row's line starts, and the end of the last one.
-    std::vector<qint64> starts;
+    starts.clear();
     starts.reserve(size_t(rows.size() - first) + 1);
     for (int r = first; r < rows.size(); ++r) {
         starts.push_back(body.size());
-        appendRow(body, rows.at(r));
+        appendRow(body, rows.at(r), r, first);
     }
     starts.push_back(body.size());
+    return body;
+}
 
+} // namespace
+
+QByteArray keptTapeFile(const KeptRows &rows)
+{
     const QByteArray head = versionLine();
     // Room for the rows besides the version line and the longest end line.
     const qint64 room = MaxKeptTapeBytes - head.size() - 16;
-    size_t keptFrom = 0;
-    while (body.size() - starts[keptFrom] > room)
-        ++keptFrom;
-    const int kept = int(starts.size() - 1 - keptFrom);
-
-    if (keptFrom == 0)
-        return head + body + endLine(kept);
-    return head + body.mid(int(starts[keptFrom])) + endLine(kept);
+    int first = qMax(0, int(rows.size()) - MaxKeptTapeRows);
+    std::vector<qint64> starts;
+    QByteArray body = rowLines(rows, first, starts);
+    // Rows left out change what the first ones can refer to, so the rest is
+    // written anew; it only ever gets shorter.
+    while (body.size() > room) {
+        size_t keptFrom = 0;
+        while (body.size() - starts[keptFrom] > room)
+            ++keptFrom;
+        first += int(keptFrom);
+        body = rowLines(rows, first, starts);
+    }
+    return head + body + endLine(rows.size() - first);
 }
 
 namespace {
@@ -240,22 +276,13 @@ bool readEscaped(const char *b, const char *e, QString *text)
     return text->toUtf8() == utf8;
 }
 
-// One field in the given column: numbers in the value and operand columns,
-// operations in the operation column.
-bool readCell(const char *b, const char *e, int column, KeptCell *cell)
+// A number or a typed text: an "n:" or a "t:" field.
+bool readNumberField(const char *b, const char *e, KeptCell *cell)
 {
-    if (b == e)
-        return true;
     if (e - b < 2 || b[1] != ':')
         return false;
     const char tag = b[0];
     b += 2;
-    if (column == 1) {
-        if (tag != 'o' || !readEscaped(b, e, &cell->text) || cell->text.isEmpty())
-            return false;
-        cell->kind = KeptCell::Operation;
-        return true;
-    }
     if (tag == 'n') {
         const std::from_chars_result result = std::from_chars(b, e, cell->value);
         if (b == e || result.ec != std::errc() || result.ptr != e)
@@ -270,12 +297,86 @@ bool readCell(const char *b, const char *e, int column, KeptCell *cell)
     return false;
 }
 
-bool readRow(const char *b, const char *e, KeptRow *row)
+// Where the rows read so far and the row being read (at index rows.size())
+// are, for the fields that refer to them.
+struct Reader
 {
+    int version;
+    const QVector<KeptRow> &rows;
+    const KeptRow &row;
+
+    // "ROW:COLUMN:" of a number taken back, counted from 1: an earlier
+    // cell that holds a number or a text.
+    bool readSource(const char *&b, const char *e, int column, CellOrigin *from) const
+    {
+        int numbers[2] = {0, 0};
+        for (int &n : numbers) {
+            const auto *colon = static_cast<const char *>(std::memchr(b, ':', size_t(e - b)));
+            if (!colon || !readCount(b, colon, &n))
+                return false;
+            b = colon + 1;
+        }
+        const int sourceRow = numbers[0] - 1;
+        const int sourceColumn = numbers[1] - 1;
+        const int here = rows.size();
+        if (sourceRow < 0 || sourceRow > here || (sourceColumn != 0 && sourceColumn != 2))
+            return false;
+        if (sourceRow == here && !(sourceColumn == 0 && column == 2))
+            return false;
+        const KeptCell &source = sourceRow == here ? row.cells[0] : rows.at(sourceRow).cells[sourceColumn];
+        if (source.kind != KeptCell::Number && source.kind != KeptCell::Text)
+            return false;
+        *from = CellOrigin::takenBack(sourceRow, sourceColumn);
+        return true;
+    }
+
+    // One field in the given column: numbers in the value and operand
+    // columns, operations in the operation column.
+    bool readCell(const char *b, const char *e, int column, KeptCell *cell) const
+    {
+        if (b == e)
+            return true;
+        if (e - b < 2 || b[1] != ':')
+            return false;
+        const char tag = b[0];
+        if (column == 1) {
+            if (tag != 'o' || !readEscaped(b + 2, e, &cell->text) || cell->text.isEmpty())
+                return false;
+            cell->kind = KeptCell::Operation;
+            return true;
+        }
+        if (version >= 2 && tag == 'r') {
+            // A result stands below a row with an operation.
+            const int here = rows.size();
+            if (column != 0 || here == 0 || rows.at(here - 1).cells[1].kind != KeptCell::Operation)
+                return false;
+            // The same number as an "n:" field's.
+            QByteArray number("n:");
+            number.append(b + 2, int(e - b - 2));
+            if (!readNumberField(number.constData(), number.constData() + number.size(), cell))
+                return false;
+            cell->origin = CellOrigin::result();
+            return true;
+        }
+        if (version >= 2 && tag == 'k') {
+            b += 2;
+            CellOrigin from;
+            if (!readSource(b, e, column, &from) || !readNumberField(b, e, cell))
+                return false;
+            cell->origin = from;
+            return true;
+        }
+        return readNumberField(b, e, cell);
+    }
+};
+
+bool readRow(const char *b, const char *e, int version, const QVector<KeptRow> &rows, KeptRow *row)
+{
+    const Reader reader{version, rows, *row};
     for (int column = 0; column < 3; ++column) {
         const auto *tab = static_cast<const char *>(std::memchr(b, '\t', size_t(e - b)));
         const char *fieldEnd = tab ? tab : e;
-        if (!readCell(b, fieldEnd, column, &row->cells[column]))
+        if (!reader.readCell(b, fieldEnd, column, &row->cells[column]))
             return false;
         if (!tab)
             return true;
@@ -320,9 +421,9 @@ KeptTapeReading readKeptTape(const QByteArray &file)
         reading.status = KeptTapeReading::NotATape;
         return reading;
     }
+    reading.version = version;
     if (version > KeptTapeVersion) {
         reading.status = KeptTapeReading::NewerVersion;
-        reading.version = version;
         return reading;
     }
 
@@ -349,7 +450,7 @@ KeptTapeReading readKeptTape(const QByteArray &file)
             return reading;
         }
         KeptRow row;
-        if (!readRow(b, e, &row)) {
+        if (!readRow(b, e, version, rows, &row)) {
             reading.status = KeptTapeReading::BadLine;
             reading.line = lines.number;
             return reading;

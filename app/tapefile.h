@@ -8,13 +8,16 @@
 // version line, one line per row, and an end line with the row count.
 // Reading and writing it needs no widgets.
 
+#include "cellorigin.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVector>
 
-// The first line of a kept tape, followed by its version.
+// The first line of a kept tape, followed by its version. Version 2 adds
+// where each number came from; version 1 files still read.
 constexpr char KeptTapeMagic[] = "KorvaneCalc tape ";
-constexpr int KeptTapeVersion = 1;
+constexpr int KeptTapeVersion = 2;
 
 // A file larger than this is not read at all. The writer keeps a tape within
 // both limits by leaving out its oldest rows, so only a foreign file, or one
@@ -32,6 +35,9 @@ struct KeptCell
     int kind = None;
     double value = 0; // a Number's
     QString text;     // a Text's as typed, an Operation's label
+    // A number's or a text's: where it came from (CellOrigin), and for one
+    // taken back, the row (counted from 0) and column of the cell.
+    CellOrigin origin;
 };
 
 // A row of the tape: the value, the operation and the operand.
@@ -78,6 +84,7 @@ struct KeptTapeReading
     };
 
     int status = Read;
+    // The file's version, also when it was read.
     int version = 0;
     int line = 0; // counted from 1
     QVector<KeptRow> rows;

@@ -55,11 +55,12 @@ QString asideName(const QFileInfo &file, int attempt)
     return file.absoluteDir().filePath(name + QLatin1Char('.') + file.suffix());
 }
 
-KeptCell keptNumber(const CalcNumber *number)
+KeptCell keptNumber(const CalcNumber *number, const CellOrigin &origin)
 {
     KeptCell cell;
     if (!number)
         return cell;
+    cell.origin = origin;
     if (number->kind == CalcNumber::Double) {
         cell.kind = KeptCell::Number;
         cell.value = number->value;
@@ -190,7 +191,7 @@ bool TapeStore::readKept()
     }
     int badLine = 0;
     QString label;
-    if (!fillTape(reading.rows, &badLine, &label)) {
+    if (!fillTape(reading.rows, reading.version, &badLine, &label)) {
         setAside(QCoreApplication::translate("CalcWindow", "Line %2 of %1 names an operation that the calculator "
                                                            "does not have: %3.")
                      .arg(shown(path), QString::number(badLine), label));
@@ -201,7 +202,7 @@ bool TapeStore::readKept()
 }
 
 // Each operation comes back as its key gives it, from the catalogue.
-bool TapeStore::fillTape(const QVector<KeptRow> &kept, int *badLine, QString *label)
+bool TapeStore::fillTape(const QVector<KeptRow> &kept, int version, int *badLine, QString *label)
 {
     QHash<QString, BinOp> operations;
     for (int r = 0; r < kept.size(); ++r) {
@@ -222,11 +223,25 @@ bool TapeStore::fillTape(const QVector<KeptRow> &kept, int *badLine, QString *la
         const KeptCell *cells = kept.at(r).cells;
         TapeValues &row = values[r];
         row.value = tapeNumber(cells[0]);
+        row.valueOrigin = cells[0].origin;
         if (cells[1].kind == KeptCell::Operation) {
             row.hasOperation = true;
             row.operation = operations.value(cells[1].text);
         }
         row.operand = tapeNumber(cells[2]);
+        row.operandOrigin = cells[2].origin;
+        // A value is the result of the row above exactly where that row's
+        // operation gives one: a unary operation, or a binary one with its
+        // operand. So a file of version 1, which does not say, tells it
+        // all the same; only the numbers taken back it cannot tell.
+        const TapeValues *above = r > 0 ? &values.at(r - 1) : nullptr;
+        const bool gives = above && above->hasOperation
+            && (above->operation.kind == BinOp::Unary
+                || (above->operation.kind == BinOp::Binary && above->operand.kind != CalcNumber::Empty));
+        const bool result = version < 2 ? row.value.kind == CalcNumber::Double
+                                        : row.valueOrigin.kind == CellOrigin::Result;
+        row.valueOrigin = result && gives ? CellOrigin::result()
+                          : row.valueOrigin.kind == CellOrigin::Result ? CellOrigin() : row.valueOrigin;
     }
     tape->appendRows(values);
     return true;
@@ -316,14 +331,14 @@ void TapeStore::setKeeping(bool on)
 KeptRow TapeStore::keptRow(int r) const
 {
     KeptRow row;
-    row.cells[0] = keptNumber(tape->number(r, 0));
+    row.cells[0] = keptNumber(tape->number(r, 0), tape->origin(r, 0));
     if (const BinOp *op = tape->operation(r)) {
         if (const Operation *known = findOperation(*op)) {
             row.cells[1].kind = KeptCell::Operation;
             row.cells[1].text = QString::fromUtf8(known->keptName);
         }
     }
-    row.cells[2] = keptNumber(tape->number(r, 2));
+    row.cells[2] = keptNumber(tape->number(r, 2), tape->origin(r, 2));
     return row;
 }
 

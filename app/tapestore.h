@@ -66,7 +66,7 @@ private:
     void tellUnreadable();
 
     bool readKept();
-    bool fillTape(const QVector<KeptRow> &rows, int *badLine, QString *label);
+    bool fillTape(const QVector<KeptRow> &rows, int version, int *badLine, QString *label);
     void setAside(const QString &reason);
     KeptRow keptRow(int r) const;
     // The rows as the tape holds them now, for the writer.

@@ -74,6 +74,7 @@ private slots:
     void keptThroughARestart_data();
     void keptThroughARestart();
     void pendingOperationThroughARestart();
+    void clearAllUndoneThroughARestart();
     void killedInTheMiddleOfABurst();
     void twoCopiesWritingAtOnce();
     void aDamagedFileAtStart();
@@ -197,6 +198,24 @@ void TestKeepTape::pendingOperationThroughARestart()
     run = runProgram(QStringLiteral("dump:again;menu:&Scientific;click:\\u00B1;dump:negated;menu:E&xit"));
     QCOMPARE(run.seen.value(QStringLiteral("again.table")), QStringLiteral("2, +, 3; 5, *, 4; 20"));
     QCOMPARE(run.seen.value(QStringLiteral("negated.table")), QStringLiteral("2, +, 3; 5, *, 4; 20, \u00B1; -20"));
+}
+
+// A Clear All undone is in the file again, and the next start shows the
+// tape, where its numbers can be corrected as before.
+void TestKeepTape::clearAllUndoneThroughARestart()
+{
+    Run run = runProgram(QStringLiteral("tape:Keep Tape Between Runs;click:2 + 3 = CA;tape:Undo;close"));
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(!run.seen.contains(QStringLiteral("unplayed")));
+    run = runProgram(QStringLiteral("dump:after;click:* 4 =;dump:then;menu:E&xit"));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.seen.value(QStringLiteral("after.table")), QStringLiteral("2, +, 3; 5"));
+    QCOMPARE(run.seen.value(QStringLiteral("after.display")), QStringLiteral("5"));
+    QCOMPARE(run.seen.value(QStringLiteral("then.table")), QStringLiteral("2, +, 3; 5, *, 4; 20"));
+    const KeptTapeReading reading = readTape();
+    QCOMPARE(reading.status, int(KeptTapeReading::Read));
+    QCOMPARE(reading.version, 2);
+    QCOMPARE(reading.rows.at(1).cells[0].origin, CellOrigin::result());
 }
 
 // Killed while clicking fast: at most the last second is missing from the

@@ -101,6 +101,7 @@ private slots:
     void whatEditorsLeave();
     void damage_data();
     void damage();
+    void whereNumbersCameFrom();
     void theOldestRowsGoBeyondTheRowLimit();
     void theOldestRowsGoBeyondTheSizeLimit();
     void aTooLargeFileIsNotRead();
@@ -119,7 +120,7 @@ void TestTapeFile::theFileOfATape()
         row(number(0)),
         row(number(-std::numeric_limits<double>::infinity()), operation(QStringLiteral("/"))),
     };
-    QCOMPARE(keptTapeFile(KeptRows(tape)), QByteArray("KorvaneCalc tape 1\n"
+    QCOMPARE(keptTapeFile(KeptRows(tape)), QByteArray("KorvaneCalc tape 2\n"
                                                       "n:0.1\to:+\tn:0.2\n"
                                                       "n:0.30000000000000004\to:*\tn:3\n"
                                                       "n:0.9000000000000001\n"
@@ -127,7 +128,7 @@ void TestTapeFile::theFileOfATape()
                                                       "n:0\n"
                                                       "n:-inf\to:/\n"
                                                       "end 6\n"));
-    QCOMPARE(keptTapeFile(KeptRows()), QByteArray("KorvaneCalc tape 1\nend 0\n"));
+    QCOMPARE(keptTapeFile(KeptRows()), QByteArray("KorvaneCalc tape 2\nend 0\n"));
 }
 
 void TestTapeFile::everyCellReadsBack_data()
@@ -244,7 +245,7 @@ void TestTapeFile::damage_data()
     QTest::newRow("cut in the end line") << good.left(good.size() - 2) << int(KeptTapeReading::CutShort) << 4;
     QTest::newRow("the end line without its line break") << good.left(good.size() - 1)
                                                         << int(KeptTapeReading::CutShort) << 4;
-    QTest::newRow("a newer version") << QByteArray("KorvaneCalc tape 2\nn:2\tq:new\nend 1\n")
+    QTest::newRow("a newer version") << QByteArray("KorvaneCalc tape 3\nn:2\tq:new\nend 1\n")
                                      << int(KeptTapeReading::NewerVersion) << 0;
     QTest::newRow("version 0") << QByteArray("KorvaneCalc tape 0\nend 0\n") << int(KeptTapeReading::NotATape) << 0;
     QTest::newRow("a spreadsheet's CSV") << QByteArray("value,operation,operand\r\n2,+,3\r\n5,,\r\n")
@@ -283,6 +284,34 @@ void TestTapeFile::damage_data()
     QTest::newRow("a cut escape") << QByteArray(good).replace("n:5", "t:5\\x4") << int(KeptTapeReading::BadLine) << 3;
     QTest::newRow("a NUL byte") << QByteArray(good).replace("n:5", QByteArray("n:5\0", 4))
                                 << int(KeptTapeReading::BadLine) << 3;
+
+    // Where numbers came from (version 2): a result stands below an
+    // operation, a number is taken back from an earlier number.
+    const QByteArray kept = "KorvaneCalc tape 2\nn:2\to:+\tk:1:1:n:2\nr:4\to:*\tn:3\nk:2:1:n:4\nend 3\n";
+    QTest::newRow("version 2 read") << kept << int(KeptTapeReading::Read) << 0;
+    QTest::newRow("a result in version 1") << QByteArray(good).replace("n:5", "r:5") << int(KeptTapeReading::BadLine)
+                                           << 3;
+    QTest::newRow("a number taken back in version 1") << QByteArray(good).replace("n:5", "k:1:1:n:5")
+                                                      << int(KeptTapeReading::BadLine) << 3;
+    QTest::newRow("a result in the first row") << QByteArray(kept).replace("n:2\to:+", "r:2\to:+")
+                                               << int(KeptTapeReading::BadLine) << 2;
+    QTest::newRow("a result below no operation")
+        << QByteArray(kept).replace("k:2:1:n:4\n", "k:2:1:n:4\nr:4\n").replace("end 3", "end 4")
+        << int(KeptTapeReading::BadLine) << 5;
+    QTest::newRow("a result as an operand") << QByteArray(kept).replace("n:3", "r:3") << int(KeptTapeReading::BadLine)
+                                            << 3;
+    QTest::newRow("taken back from a later cell") << QByteArray(kept).replace("k:1:1:n:2", "k:2:1:n:2")
+                                                  << int(KeptTapeReading::BadLine) << 2;
+    QTest::newRow("taken back from its own cell") << QByteArray(kept).replace("k:2:1:n:4", "k:3:1:n:4")
+                                                  << int(KeptTapeReading::BadLine) << 4;
+    QTest::newRow("taken back from an operation") << QByteArray(kept).replace("k:2:1:n:4", "k:2:2:n:4")
+                                                  << int(KeptTapeReading::BadLine) << 4;
+    QTest::newRow("taken back from an empty cell") << QByteArray(kept).replace("k:2:1:n:4", "k:3:3:n:4")
+                                                   << int(KeptTapeReading::BadLine) << 4;
+    QTest::newRow("taken back from row 0") << QByteArray(kept).replace("k:2:1:n:4", "k:0:1:n:4")
+                                           << int(KeptTapeReading::BadLine) << 4;
+    QTest::newRow("taken back without its number") << QByteArray(kept).replace("k:2:1:n:4", "k:2:1:")
+                                                   << int(KeptTapeReading::BadLine) << 4;
 }
 
 void TestTapeFile::damage()
@@ -295,21 +324,74 @@ void TestTapeFile::damage()
     if (status == KeptTapeReading::BadLine || status == KeptTapeReading::CutShort)
         QCOMPARE(reading.line, line);
     if (status == KeptTapeReading::NewerVersion)
-        QCOMPARE(reading.version, 2);
-    QVERIFY(reading.rows.isEmpty());
+        QCOMPARE(reading.version, 3);
+    if (status != KeptTapeReading::Read)
+        QVERIFY(reading.rows.isEmpty());
+}
+
+// A result, numbers taken back from a value and an operand, a text taken
+// back, read back as they were written; when the oldest rows are left out,
+// what came from them is written as entered.
+void TestTapeFile::whereNumbersCameFrom()
+{
+    auto from = [](KeptCell cell, const CellOrigin &origin) {
+        cell.origin = origin;
+        return cell;
+    };
+    const QVector<KeptRow> tape = {
+        row(number(2), operation(QStringLiteral("+")), from(number(2), CellOrigin::takenBack(0, 0))),
+        row(from(number(4), CellOrigin::result()), operation(QStringLiteral("*")), from(text(QStringLiteral("1E")), CellOrigin())),
+        row(from(number(0), CellOrigin::result()), operation(QStringLiteral("-")), from(number(2), CellOrigin::takenBack(0, 2))),
+        row(from(number(-2), CellOrigin::result())),
+        row(from(text(QStringLiteral("1E")), CellOrigin::takenBack(1, 2))),
+    };
+    const QByteArray file = keptTapeFile(KeptRows(tape));
+    QCOMPARE(file, QByteArray("KorvaneCalc tape 2\n"
+                              "n:2\to:+\tk:1:1:n:2\n"
+                              "r:4\to:*\tt:1E\n"
+                              "r:0\to:-\tk:1:3:n:2\n"
+                              "r:-2\n"
+                              "k:2:3:t:1E\n"
+                              "end 5\n"));
+    const KeptTapeReading reading = readKeptTape(file);
+    QCOMPARE(reading.status, int(KeptTapeReading::Read));
+    QCOMPARE(reading.version, 2);
+    QCOMPARE(reading.rows.size(), tape.size());
+    for (int r = 0; r < tape.size(); ++r) {
+        for (int c = 0; c <= 2; c += 2) {
+            QCOMPARE(reading.rows.at(r).cells[c].origin, tape.at(r).cells[c].origin);
+            QCOMPARE(reading.rows.at(r).cells[c].kind, tape.at(r).cells[c].kind);
+        }
+    }
 }
 
 void TestTapeFile::theOldestRowsGoBeyondTheRowLimit()
 {
+    // Each result from the row above, each operand taken back from the
+    // value two rows up.
     QVector<KeptRow> tape;
-    for (int r = 0; r < MaxKeptTapeRows + 3; ++r)
-        tape.append(row(number(r), operation(QStringLiteral("+")), number(1)));
+    for (int r = 0; r < MaxKeptTapeRows + 3; ++r) {
+        KeptCell value = number(r);
+        if (r > 0)
+            value.origin = CellOrigin::result();
+        KeptCell operand = number(1);
+        if (r >= 2)
+            operand.origin = CellOrigin::takenBack(r - 2, 0);
+        tape.append(row(value, operation(QStringLiteral("+")), operand));
+    }
     const QByteArray file = keptTapeFile(KeptRows(tape));
     const KeptTapeReading reading = readKeptTape(file);
     QCOMPARE(reading.status, int(KeptTapeReading::Read));
     QCOMPARE(reading.rows.size(), MaxKeptTapeRows);
     QCOMPARE(reading.rows.constFirst().cells[0].value, 3.0);
     QCOMPARE(reading.rows.constLast().cells[0].value, double(MaxKeptTapeRows + 2));
+    // What came from rows left out is entered; the rest refers to the rows
+    // as they are in the file.
+    QVERIFY(file.contains("\nn:3\to:+\tn:1\nr:4\to:+\tn:1\nr:5\to:+\tk:1:1:n:1\n"));
+    QCOMPARE(reading.rows.at(0).cells[0].origin, CellOrigin());
+    QCOMPARE(reading.rows.at(1).cells[2].origin, CellOrigin());
+    QCOMPARE(reading.rows.at(2).cells[2].origin, CellOrigin::takenBack(0, 0));
+    QCOMPARE(reading.rows.at(2).cells[0].origin, CellOrigin::result());
 
     // A file of more rows than that is not a kept tape's.
     QByteArray longer = "KorvaneCalc tape 1\n";
@@ -337,7 +419,7 @@ void TestTapeFile::theOldestRowsGoBeyondTheSizeLimit()
 
     // One row alone beyond the limit leaves an empty tape, not a broken file.
     const QString hugeText(int(MaxKeptTapeBytes), QLatin1Char('7'));
-    QCOMPARE(keptTapeFile(KeptRows({row(text(hugeText))})), QByteArray("KorvaneCalc tape 1\nend 0\n"));
+    QCOMPARE(keptTapeFile(KeptRows({row(text(hugeText))})), QByteArray("KorvaneCalc tape 2\nend 0\n"));
 }
 
 void TestTapeFile::aTooLargeFileIsNotRead()

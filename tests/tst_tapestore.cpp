@@ -167,6 +167,9 @@ private slots:
     void everyOperationComesBack_data();
     void everyOperationComesBack();
     void clearAllAfterARestore();
+    void clearAllUndoneIsKeptAgain();
+    void correctedAfterARestart_data();
+    void correctedAfterARestart();
     void scrolledToTheNewestRow();
     void aBurstSharesItsWrites();
     void writtenAtTheEnd();
@@ -477,6 +480,72 @@ void TestTapeStore::clearAllAfterARestore()
     QTRY_VERIFY(fileHolds({}));
 }
 
+void TestTapeStore::clearAllUndoneIsKeptAgain()
+{
+    storeChoice(true);
+    start();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    play(window.get(), table, QStringLiteral("2 + 3 ="));
+    const QVector<KeptRow> kept = cellsOf(table);
+    QTRY_VERIFY(fileHolds(kept));
+    play(window.get(), table, QStringLiteral("CA"));
+    QTRY_VERIFY(fileHolds({}));
+    TestSupport::pressKeys(window.get(), QStringLiteral("Ctrl+Z"));
+    QCOMPARE(tableText(table), QStringLiteral("2, +, 3; 5"));
+    QTRY_VERIFY(fileHolds(kept));
+}
+
+void TestTapeStore::correctedAfterARestart_data()
+{
+    QTest::addColumn<QByteArray>("file"); // empty: the keys' own
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("display");
+    QTest::newRow("a taken-back number follows") << QByteArray() << "2 + 3 = cell:0,0 * 1 0 ="
+                                                 << "4, +, 3; 7; 4, *, 10; 40" << "40";
+    QTest::newRow("a pending operation's left operand") << QByteArray() << "2 + 3 = *"
+                                                        << "4, +, 3; 7, *" << "7";
+    // Version 1 tells the results, not the numbers taken back: the 2 of
+    // row 3 stays as it is.
+    QTest::newRow("version 1")
+        << QByteArray("KorvaneCalc tape 1\nn:2\to:+\tn:3\nn:5\nn:2\to:*\tn:10\nn:20\nend 4\n") << ""
+        << "4, +, 3; 7; 2, *, 10; 20" << "20";
+}
+
+// After a restart, a number of the kept tape is corrected as in the run
+// that typed it, as far as the file tells where its numbers came from.
+void TestTapeStore::correctedAfterARestart()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, keys);
+    QFETCH(QString, table);
+    QFETCH(QString, display);
+    storeChoice(true);
+    if (file.isEmpty()) {
+        start();
+        play(window.get(), this->table, keys);
+        end();
+    } else {
+        QVERIFY(QDir().mkpath(dataFolder()));
+        writeFile(keptFile(), file);
+    }
+    start();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    this->table->setFocus();
+    this->table->setCurrentCell(0, 0);
+    TestSupport::pressKeys(window.get(), QStringLiteral("F2"));
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->selectAll();
+    editor->insert(QStringLiteral("4"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(tableText(this->table), table);
+    QCOMPARE(displayText(window.get()), display);
+    // And it is kept so.
+    const QVector<KeptRow> kept = cellsOf(this->table);
+    QTRY_VERIFY(fileHolds(kept));
+}
+
 void TestTapeStore::scrolledToTheNewestRow()
 {
     storeChoice(true);
@@ -638,8 +707,8 @@ void TestTapeStore::unreadableFiles_data()
     QTest::newRow("a line cut short") << "file" << good.left(good.indexOf("n:5") + 3) << "is cut short" << true;
     QTest::newRow("cut after a whole line") << "file" << good.left(good.indexOf("end")) << "is cut short" << true;
     QTest::newRow("an empty file") << "file" << QByteArray() << "is cut short" << true;
-    QTest::newRow("a newer version") << "file" << QByteArray("KorvaneCalc tape 2\nn:2\tq:sqrt\nend 1\n")
-                                     << "newer version of the calculator (version 2" << true;
+    QTest::newRow("a newer version") << "file" << QByteArray("KorvaneCalc tape 3\nn:2\tq:sqrt\nend 1\n")
+                                     << "newer version of the calculator (version 3" << true;
     QTest::newRow("a saved CSV in its place") << "file" << QByteArray("value,operation,operand\r\n2,+,3\r\n5,,\r\n")
                                               << "is not a kept tape" << true;
     QTest::newRow("a damaged number") << "file" << QByteArray(good).replace("n:3", "n:3.1.4") << "Line 2 of" << true;
