@@ -486,6 +486,14 @@ void TestAccessibility::stepsAreToldOnce_data()
     // The clipboard holds a word in every row.
     QTest::newRow("a refused paste") << false << "4 Ctrl+V"
                                      << QStringList{"4", "nothing pasted: the clipboard holds no number"};
+    QTest::newRow("undo and redo") << false << "2 + 3 Enter Ctrl+Z Ctrl+Y"
+                                   << QStringList{"2", "2 plus", "3", "equals 5", "undone, 3", "redone, 5"};
+    // The editor is read as the focus; the correction says what changed.
+    QTest::newRow("a correction") << false << "2 + 3 Enter Up Up F2 7 Return"
+                                  << QStringList{"2", "2 plus", "3", "equals 5", "5", "3", "3 corrected to 7, now 7"};
+    QTest::newRow("a correction refused") << false << "2 + 3 Enter Up Up F2 K Return Escape"
+                                          << QStringList{"2", "2 plus", "3", "equals 5", "5", "3",
+                                                         "not one number: nothing corrected"};
     // With the focus in the history, a step that moves its current cell is
     // read from there: "2 plus", "equals 5" as the focus, not a second time.
     QTest::newRow("the focus in the history") << true << "2 + 3 Enter 4" << QStringList{"2", "3", "4"};

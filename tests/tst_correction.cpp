@@ -226,7 +226,9 @@ void TestCorrection::refusedTextKeepsTheEditorOpen()
     const int steps = CalcWindowProbe::undoSteps(*window);
     QLineEdit *editor = editWithF2(window.get(), 0, 2);
     QVERIFY(editor);
-    // The number's whole text, to be typed over.
+    // The number's whole text, to be typed over, in an editor a screen
+    // reader names.
+    QCOMPARE(editor->accessibleName(), QStringLiteral("Edit Number"));
     QCOMPARE(editor->text(), QStringLiteral("3"));
     QCOMPARE(editor->selectedText(), QStringLiteral("3"));
     for (const char *text : {"abc", "1.234,5", "1 2", ""}) {
