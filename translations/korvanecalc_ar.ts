@@ -594,6 +594,18 @@ y-th root of x</source>
         <source>Re&amp;do</source>
         <translation>إ&amp;عادة</translation>
     </message>
+    <message>
+        <source>undoes the last step</source>
+        <translation>يتراجع عن الخطوة الأخيرة</translation>
+    </message>
+    <message>
+        <source>does the last step undone again</source>
+        <translation>يعيد آخر خطوة تم التراجع عنها</translation>
+    </message>
+    <message>
+        <source>corrects the number in the history&apos;s current cell</source>
+        <translation>يصحّح العدد في الخلية الحالية من السجل</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

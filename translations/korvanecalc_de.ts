@@ -594,6 +594,18 @@ y-te Wurzel aus x</translation>
         <source>Re&amp;do</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>
+    <message>
+        <source>undoes the last step</source>
+        <translation>macht den letzten Schritt rückgängig</translation>
+    </message>
+    <message>
+        <source>does the last step undone again</source>
+        <translation>stellt den zuletzt rückgängig gemachten Schritt wieder her</translation>
+    </message>
+    <message>
+        <source>corrects the number in the history&apos;s current cell</source>
+        <translation>korrigiert die Zahl in der aktuellen Zelle des Verlaufs</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

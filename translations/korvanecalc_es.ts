@@ -594,6 +594,18 @@ raíz y-ésima de x</translation>
         <source>Re&amp;do</source>
         <translation>&amp;Rehacer</translation>
     </message>
+    <message>
+        <source>undoes the last step</source>
+        <translation>deshace el último paso</translation>
+    </message>
+    <message>
+        <source>does the last step undone again</source>
+        <translation>rehace el último paso deshecho</translation>
+    </message>
+    <message>
+        <source>corrects the number in the history&apos;s current cell</source>
+        <translation>corrige el número de la celda actual del historial</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -594,6 +594,18 @@ racine y-ième de x</translation>
         <source>Re&amp;do</source>
         <translation>&amp;Rétablir</translation>
     </message>
+    <message>
+        <source>undoes the last step</source>
+        <translation>annule la dernière étape</translation>
+    </message>
+    <message>
+        <source>does the last step undone again</source>
+        <translation>rétablit la dernière étape annulée</translation>
+    </message>
+    <message>
+        <source>corrects the number in the history&apos;s current cell</source>
+        <translation>corrige le nombre de la cellule courante de l’historique</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

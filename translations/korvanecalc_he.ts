@@ -594,6 +594,18 @@ y-th root of x</source>
         <source>Re&amp;do</source>
         <translation>ביצוע &amp;חוזר</translation>
     </message>
+    <message>
+        <source>undoes the last step</source>
+        <translation>מבטל את הצעד האחרון</translation>
+    </message>
+    <message>
+        <source>does the last step undone again</source>
+        <translation>מבצע שוב את הצעד האחרון שבוטל</translation>
+    </message>
+    <message>
+        <source>corrects the number in the history&apos;s current cell</source>
+        <translation>מתקן את המספר בתא הנוכחי של ההיסטוריה</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -594,6 +594,18 @@ y-th root of x</source>
         <source>Re&amp;do</source>
         <translation>&amp;Повторить</translation>
     </message>
+    <message>
+        <source>undoes the last step</source>
+        <translation>отменяет последний шаг</translation>
+    </message>
+    <message>
+        <source>does the last step undone again</source>
+        <translation>повторяет последний отменённый шаг</translation>
+    </message>
+    <message>
+        <source>corrects the number in the history&apos;s current cell</source>
+        <translation>исправляет число в текущей ячейке журнала</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -594,6 +594,18 @@ x 的 y 次方根</translation>
         <source>Re&amp;do</source>
         <translation>重做(&amp;D)</translation>
     </message>
+    <message>
+        <source>undoes the last step</source>
+        <translation>撤销上一步</translation>
+    </message>
+    <message>
+        <source>does the last step undone again</source>
+        <translation>重做上一个撤销的步骤</translation>
+    </message>
+    <message>
+        <source>corrects the number in the history&apos;s current cell</source>
+        <translation>更正历史记录当前单元格中的数字</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
