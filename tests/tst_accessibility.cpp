@@ -486,6 +486,18 @@ void TestAccessibility::stepsAreToldOnce_data()
     // The clipboard holds a word in every row.
     QTest::newRow("a refused paste") << false << "4 Ctrl+V"
                                      << QStringList{"4", "nothing pasted: the clipboard holds no number"};
+    // An undo and a redo say so, with the number then shown; nothing to
+    // undo or redo says nothing.
+    QTest::newRow("undo and redo") << false << "4 - 2 Ctrl+Z Ctrl+Y"
+                                   << QStringList{"4", "4 minus", "2", "undone, 4", "redone, 2"};
+    QTest::newRow("nothing to undo or redo") << false << "Ctrl+Z Ctrl+Y" << QStringList{};
+    // A correction says what it changed and the number then shown; the
+    // editor itself is read as the focus.
+    QTest::newRow("a correction") << false << "2 + 3 Enter Up Up F2 7 Return"
+                                  << QStringList{"2", "2 plus", "3", "equals 5", "5", "3", "3 corrected to 7, now 7"};
+    QTest::newRow("a refused correction") << false << "2 + 3 Enter Up Up F2 X Return Escape"
+                                          << QStringList{"2", "2 plus", "3", "equals 5", "5", "3",
+                                                         "not one number: nothing corrected"};
     // With the focus in the history, a step that moves its current cell is
     // read from there: "2 plus", "equals 5" as the focus, not a second time.
     QTest::newRow("the focus in the history") << true << "2 + 3 Enter 4" << QStringList{"2", "3", "4"};
