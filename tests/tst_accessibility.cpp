@@ -486,12 +486,16 @@ void TestAccessibility::stepsAreToldOnce_data()
     // The clipboard holds a word in every row.
     QTest::newRow("a refused paste") << false << "4 Ctrl+V"
                                      << QStringList{"4", "nothing pasted: the clipboard holds no number"};
-    QTest::newRow("undo and redo") << false << "2 + 3 Enter Ctrl+Z Ctrl+Y"
-                                   << QStringList{"2", "2 plus", "3", "equals 5", "undone, 3", "redone, 5"};
-    // The editor is read as the focus; the correction says what changed.
+    // An undo and a redo say so, with the number then shown; nothing to
+    // undo or redo says nothing.
+    QTest::newRow("undo and redo") << false << "4 - 2 Ctrl+Z Ctrl+Y"
+                                   << QStringList{"4", "4 minus", "2", "undone, 4", "redone, 2"};
+    QTest::newRow("nothing to undo or redo") << false << "Ctrl+Z Ctrl+Y" << QStringList{};
+    // A correction says what it changed and the number then shown; the
+    // editor itself is read as the focus.
     QTest::newRow("a correction") << false << "2 + 3 Enter Up Up F2 7 Return"
                                   << QStringList{"2", "2 plus", "3", "equals 5", "5", "3", "3 corrected to 7, now 7"};
-    QTest::newRow("a correction refused") << false << "2 + 3 Enter Up Up F2 K Return Escape"
+    QTest::newRow("a refused correction") << false << "2 + 3 Enter Up Up F2 X Return Escape"
                                           << QStringList{"2", "2 plus", "3", "equals 5", "5", "3",
                                                          "not one number: nothing corrected"};
     // With the focus in the history, a step that moves its current cell is

@@ -80,6 +80,7 @@ private slots:
     void opensFromTheHelpBox();
     void namesEveryKey();
     void listedKeysPressTheirKey();
+    void listedUndoAndCorrectionKeysAct();
     void lettersThatAreNotTheirCaption();
     void followsTheLanguage();
 
@@ -230,7 +231,10 @@ void TestKeyboardReference::namesEveryKey()
     for (const char *extra : {"Backspace |  | erases the last typed character",
                               "Home, End |  | in the history: take back its oldest or its newest number",
                               "Tab, Shift+Tab |  | move the focus; Space then presses the key it is on",
-                              "Ctrl+C |  | copies the number on the display", "Ctrl+S |  | View menu: Scientific",
+                              "Ctrl+C |  | copies the number on the display",
+                              "Ctrl+Z |  | undoes the last step",
+                              "Ctrl+Shift+Z, Ctrl+Y |  | does the last step undone again",
+                              "F2 |  | corrects the number in the history's current cell", "Ctrl+S |  | View menu: Scientific",
                               "Ctrl+Q |  | View menu: Exit"})
         QVERIFY2(list.lines.contains(QString::fromUtf8(extra)), extra);
 }
@@ -265,6 +269,48 @@ void TestKeyboardReference::listedKeysPressTheirKey()
     QCOMPARE(checked, 29);
 }
 
+// The undo, redo and correction keys are listed beside the actions that
+// answer them: each key the list names does what its line says.
+void TestKeyboardReference::listedUndoAndCorrectionKeysAct()
+{
+    const Listed list = listFrom([&] { QTest::keyClick(window.get(), Qt::Key_F1); });
+    const auto keysFor = [&](const QString &does) {
+        QStringList keys;
+        for (const QString &l : list.lines) {
+            const QStringList cells = l.split(QStringLiteral(" | "));
+            if (cells.value(2) != does)
+                continue;
+            for (const QString &key : cells.value(0).split(QStringLiteral(", ")))
+                keys << QKeySequence::fromString(key, QKeySequence::NativeText).toString(QKeySequence::PortableText);
+        }
+        return keys;
+    };
+    const QStringList undoKeys = keysFor(QStringLiteral("undoes the last step"));
+    const QStringList redoKeys = keysFor(QStringLiteral("does the last step undone again"));
+    const QStringList correctKeys = keysFor(QStringLiteral("corrects the number in the history's current cell"));
+    QCOMPARE(undoKeys.size(), 1);
+    QCOMPARE(redoKeys.size(), 2);
+    QCOMPARE(correctKeys.size(), 1);
+
+    auto *table = window->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+    TestSupport::clickKeys(window.get(), QStringLiteral("2 + 3 ="));
+    for (const QString &redo : redoKeys) {
+        pressKeys(window.get(), undoKeys.constFirst());
+        QCOMPARE(TestSupport::tableText(table), QStringLiteral("2, +"));
+        QCOMPARE(TestSupport::displayText(window.get()), QStringLiteral("3"));
+        pressKeys(window.get(), redo);
+        QCOMPARE(TestSupport::tableText(table), QStringLiteral("2, +, 3; 5"));
+        QCOMPARE(TestSupport::displayText(window.get()), QStringLiteral("5"));
+    }
+    table->setCurrentCell(0, 0);
+    pressKeys(window.get(), correctKeys.constFirst());
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor && editor->parentWidget() == table->viewport());
+    QCOMPARE(editor->text(), QStringLiteral("2"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(!editor->isVisible());
+}
+
 void TestKeyboardReference::lettersThatAreNotTheirCaption()
 {
     Listed list = listFrom([&] { QTest::keyClick(window.get(), Qt::Key_F1); });
@@ -291,6 +337,7 @@ void TestKeyboardReference::followsTheLanguage()
     QCOMPARE(line(list, QStringLiteral("CA")), QStringLiteral("Ctrl+A | <clear all>"));
     QCOMPARE(line(list, QStringLiteral("sin")), QStringLiteral("S | <<sine> (scientific view)>"));
     QVERIFY(list.lines.contains(QStringLiteral("F1 |  | <shows this list>")));
+    QVERIFY(list.lines.contains(QStringLiteral("Ctrl+Z |  | <undoes the last step>")));
     QVERIFY(list.letters.startsWith(QStringLiteral("<Letters that are not the key of that caption:>\n<")));
 }
 

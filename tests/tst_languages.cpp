@@ -4,9 +4,11 @@
 // The window in the user's language and with the user's number forms: the
 // built translations loaded as at start, and what the user then sees and
 // hears (captions, menus, boxes, the tape's menu, tool tips, the names a
-// screen reader reads, the direction of the layout), a change of language
-// at run time, the decimal comma's keys and a paste of local forms.
+// screen reader reads, an undo as told to it, the direction of the layout), a
+// change of language at run time, the decimal comma's keys and a paste of
+// local forms.
 #include "calcwindow.h"
+#include "resultannouncer.h"
 #include "translators.h"
 #include "uitestfixture.h"
 
@@ -120,25 +122,34 @@ void TestLanguages::seenInLanguage_data()
     QTest::addColumn<QString>("displayName");
     QTest::addColumn<QString>("clearAllName");
     QTest::addColumn<QString>("clearAllDescription");
+    QTest::addColumn<QString>("editorName");
+    QTest::addColumn<QString>("editorDescription");
+    QTest::addColumn<QString>("undoneTold");
     QTest::addColumn<bool>("rightToLeft");
 
     QTest::newRow("German")
         << "de_DE" << "Korvane-Rechner"
         << "Ansicht: Standard, Wissenschaftlich, Hilfe, Über, Über Qt, Beenden"
-        << "Kopieren, Zeile kopieren, Rechenstreifen kopieren, Einfügen, Rechenstreifen speichern unter …, "
-           "Rechenstreifen bis zum nächsten Start behalten"
+        << "Rückgängig, Wiederherstellen, Zahl bearbeiten, Kopieren, Zeile kopieren, Rechenstreifen kopieren, Einfügen, "
+           "Rechenstreifen speichern unter …, Rechenstreifen bis zum nächsten Start behalten"
         << "Eingabe löschen (Strg+X)" << "x hoch y (p)" << "Einige Operationen:" << " Logarithmus von y zur Basis x"
-        << "OK" << "Anzeige" << "alles löschen" << "Tastenkürzel Strg+A" << false;
+        << "OK" << "Anzeige" << "alles löschen" << "Tastenkürzel Strg+A" << "Zahl bearbeiten"
+        << "Die Eingabetaste korrigiert die Zahl und den Rechenstreifen danach, Esc behält sie"
+        << "rückgängig gemacht, 3" << false;
     QTest::newRow("Hebrew")
         << "he_IL" << "מחשבון Korvane" << "תצוגה: רגיל, מדעי, עזרה, על אודות, על Qt, יציאה"
-        << "העתקה, העתקת שורה, העתקת הסרט, הדבקה, שמירת הסרט בשם…, זכירת הסרט בין הפעלות"
+        << "ביטול פעולה, ביצוע חוזר, עריכת המספר, העתקה, העתקת שורה, העתקת הסרט, הדבקה, שמירת הסרט בשם…, "
+           "זכירת הסרט בין הפעלות"
         << "ניקוי הקלט (Ctrl+X)" << "x בחזקת y (p)" << "כמה פעולות:" << " לוגריתם של y בבסיס x"
-        << "אישור" << "צג" << "ניקוי הכול" << "קיצור Ctrl+A" << true;
+        << "אישור" << "צג" << "ניקוי הכול" << "קיצור Ctrl+A" << "עריכת המספר"
+        << "Enter מתקן את המספר ואת הסרט שאחריו, Esc משאיר אותו" << "בוטל, 3" << true;
     QTest::newRow("Arabic")
         << "ar_EG" << "حاسبة Korvane" << "عرض: قياسية, علمية, مساعدة, عن, عن Qt, خروج"
-        << "نسخ, نسخ الصف, نسخ الشريط, لصق, حفظ الشريط باسم…, الاحتفاظ بالشريط بين مرات التشغيل"
+        << "تراجع, إعادة, تحرير العدد, نسخ, نسخ الصف, نسخ الشريط, لصق, حفظ الشريط باسم…, "
+           "الاحتفاظ بالشريط بين مرات التشغيل"
         << "مسح الإدخال (Ctrl+X)" << "x أس y (p)" << "بعض العمليات:" << " لوغاريتم y للأساس x"
-        << "حسنًا" << "الشاشة" << "مسح الكل" << "اختصار Ctrl+A" << true;
+        << "حسنًا" << "الشاشة" << "مسح الكل" << "اختصار Ctrl+A" << "تحرير العدد"
+        << "إدخال يصحّح العدد والشريط بعده، وEsc يُبقيه كما هو" << "تم التراجع، 3" << true;
 }
 
 void TestLanguages::seenInLanguage()
@@ -155,6 +166,9 @@ void TestLanguages::seenInLanguage()
     QFETCH(QString, displayName);
     QFETCH(QString, clearAllName);
     QFETCH(QString, clearAllDescription);
+    QFETCH(QString, editorName);
+    QFETCH(QString, editorDescription);
+    QFETCH(QString, undoneTold);
     QFETCH(bool, rightToLeft);
 
     QVERIFY(translators.use(QLocale(locale)));
@@ -187,6 +201,29 @@ void TestLanguages::seenInLanguage()
     auto *clearAll = window.findChild<QPushButton *>(QStringLiteral("clearAllKey"));
     QCOMPARE(clearAll->accessibleName(), clearAllName);
     QCOMPARE(clearAll->accessibleDescription(), clearAllDescription);
+
+    // What a screen reader says of an undo, and of the editor that corrects
+    // a number. The window's shortcuts answer once it is active again after
+    // the help box, which the offscreen platform leaves to a window manager.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    clickKeys(&window, QStringLiteral("2 + 3 ="));
+    // Not in the history, where the screen reader reads the cell an undo moves to.
+    display->setFocus();
+    auto *voice = window.findChild<ResultAnnouncer *>();
+    QVERIFY(voice);
+    QSignalSpy told(voice, &ResultAnnouncer::announced);
+    pressKeys(&window, QStringLiteral("Ctrl+Z"));
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.constFirst().value(0).toString(), undoneTold);
+    pressKeys(&window, QStringLiteral("Ctrl+Y"));
+    table(window)->setCurrentCell(0, 0);
+    pressKeys(&window, QStringLiteral("F2"));
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor && editor->parentWidget() == table(window)->viewport());
+    QCOMPARE(editor->accessibleName(), editorName);
+    QCOMPARE(editor->accessibleDescription(), editorDescription);
+    QTest::keyClick(editor, Qt::Key_Escape);
 
     // Menus and boxes run right to left there; the calculator itself, its
     // display line, digits and tape, left to right.
@@ -292,7 +329,7 @@ void TestLanguages::languageChangeAtRunTime()
     QCOMPARE(clear->toolTip(), QStringLiteral("Eingabe löschen (Strg+X)"));
     QCOMPARE(clear->accessibleName(), QStringLiteral("Eingabe löschen"));
     QCOMPARE(display->accessibleName(), QStringLiteral("Anzeige"));
-    withTapeMenu(window, [](QMenu *items) { QCOMPARE(caption(items->actions().constFirst()), QStringLiteral("Kopieren")); });
+    withTapeMenu(window, [](QMenu *items) { QCOMPARE(caption(items->actions().constFirst()), QStringLiteral("Rückgängig")); });
     checkEveryKeyWorks(window);
 
     QVERIFY(translators.use(QLocale(QStringLiteral("he_IL"))));
@@ -301,7 +338,7 @@ void TestLanguages::languageChangeAtRunTime()
     QTRY_VERIFY(window.menuBar()->isRightToLeft());
     QVERIFY(!window.centralWidget()->isRightToLeft());
     withTapeMenu(window, [](QMenu *items) {
-        QCOMPARE(caption(items->actions().constFirst()), QStringLiteral("העתקה"));
+        QCOMPARE(caption(items->actions().constFirst()), QStringLiteral("ביטול פעולה"));
         QVERIFY(items->isRightToLeft());
     });
     checkEveryKeyWorks(window);
@@ -312,7 +349,7 @@ void TestLanguages::languageChangeAtRunTime()
     QCOMPARE(clear->toolTip(), QStringLiteral("Clear (ctrl+x)"));
     QTRY_VERIFY(!window.menuBar()->isRightToLeft());
     withTapeMenu(window, [](QMenu *items) {
-        QCOMPARE(caption(items->actions().constFirst()), QStringLiteral("Copy"));
+        QCOMPARE(caption(items->actions().constFirst()), QStringLiteral("Undo"));
         QVERIFY(!items->isRightToLeft());
     });
     checkEveryKeyWorks(window);

@@ -3,9 +3,10 @@
 
 // The tape kept between runs, in the window: the choice in the tape's menu,
 // the tape restored cell by cell and the calculation going on from it, the
-// writes soon after a change and at the end, switching the choice off, and
-// every kind of file that cannot be read or written. Each "run" is a window
-// made and destroyed against the test's own settings and data folders.
+// writes soon after a change and at the end, the tape as an undo, a redo or
+// a correction leaves it, switching the choice off, and every kind of file
+// that cannot be read or written. Each "run" is a window made and destroyed
+// against the test's own settings and data folders.
 #include "binopbutton.h"
 #include "calcwindow.h"
 #include "cannotrun.h"
@@ -170,6 +171,7 @@ private slots:
     void clearAllUndoneIsKeptAgain();
     void correctedAfterARestart_data();
     void correctedAfterARestart();
+    void undoneAndCorrectedTapesAreKept();
     void scrolledToTheNewestRow();
     void aBurstSharesItsWrites();
     void writtenAtTheEnd();
@@ -544,6 +546,50 @@ void TestTapeStore::correctedAfterARestart()
     // And it is kept so.
     const QVector<KeptRow> kept = cellsOf(this->table);
     QTRY_VERIFY(fileHolds(kept));
+}
+
+// Undo, Redo and a correction change the tape as any step does: the file
+// follows them. The steps themselves are not kept: the next run has the
+// tape and nothing to undo.
+void TestTapeStore::undoneAndCorrectedTapesAreKept()
+{
+    storeChoice(true);
+    start();
+    const auto fromMenu = [&](const QString &item, const QPoint &at) {
+        QMenu *menu = TestSupport::openMenuAt(table, at);
+        QVERIFY(menu);
+        TestSupport::chooseFromMenu(menu, item);
+    };
+    play(window.get(), table, QStringLiteral("1 / 3 = + 2 ="));
+    const QVector<KeptRow> calculated = cellsOf(table);
+    QTRY_VERIFY(fileHolds(calculated));
+    play(window.get(), table, QStringLiteral("CA"));
+    QTRY_VERIFY(fileHolds({}));
+    fromMenu(QStringLiteral("Undo"), QPoint(5, 5));
+    QCOMPARE(tableText(table), QStringLiteral("1, /, 3; 0.333333333, +, 2; 2.33333333"));
+    QTRY_VERIFY(fileHolds(calculated));
+    fromMenu(QStringLiteral("Redo"), QPoint(5, 5));
+    QTRY_VERIFY(fileHolds({}));
+    fromMenu(QStringLiteral("Undo"), QPoint(5, 5));
+    QTRY_VERIFY(fileHolds(calculated));
+
+    fromMenu(QStringLiteral("Edit Number"), table->visualRect(table->model()->index(0, 2)).center());
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor && editor->parentWidget() == table->viewport());
+    editor->setText(QStringLiteral("4"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(tableText(table), QStringLiteral("1, /, 4; 0.25, +, 2; 2.25"));
+    const QVector<KeptRow> corrected = cellsOf(table);
+    QTRY_VERIFY(fileHolds(corrected));
+    end();
+
+    start();
+    QCOMPARE(tableText(table), QStringLiteral("1, /, 4; 0.25, +, 2; 2.25"));
+    QMenu *menu = TestSupport::openMenuAt(table, QPoint(5, 5));
+    QVERIFY(menu);
+    QVERIFY(!TestSupport::menuItem(menu, QStringLiteral("Undo"))->isEnabled());
+    QVERIFY(!TestSupport::menuItem(menu, QStringLiteral("Redo"))->isEnabled());
+    menu->close();
 }
 
 void TestTapeStore::scrolledToTheNewestRow()

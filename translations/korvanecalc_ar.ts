@@ -555,6 +555,57 @@ y-th root of x</source>
         <source>Letters that are not the key of that caption:</source>
         <translation>حروف ليست المفتاح الذي يحمل الاسم نفسه:</translation>
     </message>
+    <message>
+        <source>&amp;Edit Number</source>
+        <translation>ت&amp;حرير العدد</translation>
+    </message>
+    <message>
+        <source>Edit Number</source>
+        <translation>تحرير العدد</translation>
+    </message>
+    <message>
+        <source>Return corrects the number and the tape after it, Escape keeps it</source>
+        <translation>إدخال يصحّح العدد والشريط بعده، وEsc يُبقيه كما هو</translation>
+    </message>
+    <message>
+        <source>undone, %1</source>
+        <comment>a step taken back, then the number shown</comment>
+        <translation>تم التراجع، %1</translation>
+    </message>
+    <message>
+        <source>redone, %1</source>
+        <comment>a step done again, then the number shown</comment>
+        <translation>تمت الإعادة، %1</translation>
+    </message>
+    <message>
+        <source>not one number: nothing corrected</source>
+        <translation>ليس عددًا واحدًا: لم يُصحَّح شيء</translation>
+    </message>
+    <message>
+        <source>%1 corrected to %2, now %3</source>
+        <comment>a number of the tape, the number it was corrected to, then the number shown</comment>
+        <translation>صُحّح %1 إلى %2، والآن %3</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;تراجع</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>إ&amp;عادة</translation>
+    </message>
+    <message>
+        <source>undoes the last step</source>
+        <translation>يتراجع عن الخطوة الأخيرة</translation>
+    </message>
+    <message>
+        <source>does the last step undone again</source>
+        <translation>يعيد آخر خطوة تم التراجع عنها</translation>
+    </message>
+    <message>
+        <source>corrects the number in the history&apos;s current cell</source>
+        <translation>يصحّح العدد في الخلية الحالية من السجل</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

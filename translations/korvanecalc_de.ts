@@ -555,6 +555,57 @@ y-te Wurzel aus x</translation>
         <source>Letters that are not the key of that caption:</source>
         <translation>Buchstaben, die nicht die Taste mit dieser Aufschrift sind:</translation>
     </message>
+    <message>
+        <source>&amp;Edit Number</source>
+        <translation>Zahl bearbei&amp;ten</translation>
+    </message>
+    <message>
+        <source>Edit Number</source>
+        <translation>Zahl bearbeiten</translation>
+    </message>
+    <message>
+        <source>Return corrects the number and the tape after it, Escape keeps it</source>
+        <translation>Die Eingabetaste korrigiert die Zahl und den Rechenstreifen danach, Esc behält sie</translation>
+    </message>
+    <message>
+        <source>undone, %1</source>
+        <comment>a step taken back, then the number shown</comment>
+        <translation>rückgängig gemacht, %1</translation>
+    </message>
+    <message>
+        <source>redone, %1</source>
+        <comment>a step done again, then the number shown</comment>
+        <translation>wiederhergestellt, %1</translation>
+    </message>
+    <message>
+        <source>not one number: nothing corrected</source>
+        <translation>keine einzelne Zahl: nichts korrigiert</translation>
+    </message>
+    <message>
+        <source>%1 corrected to %2, now %3</source>
+        <comment>a number of the tape, the number it was corrected to, then the number shown</comment>
+        <translation>%1 zu %2 korrigiert, jetzt %3</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>R&amp;ückgängig</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>undoes the last step</source>
+        <translation>macht den letzten Schritt rückgängig</translation>
+    </message>
+    <message>
+        <source>does the last step undone again</source>
+        <translation>stellt den zuletzt rückgängig gemachten Schritt wieder her</translation>
+    </message>
+    <message>
+        <source>corrects the number in the history&apos;s current cell</source>
+        <translation>korrigiert die Zahl in der aktuellen Zelle des Verlaufs</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -555,6 +555,57 @@ raíz y-ésima de x</translation>
         <source>Letters that are not the key of that caption:</source>
         <translation>Letras que no son la tecla con ese rótulo:</translation>
     </message>
+    <message>
+        <source>&amp;Edit Number</source>
+        <translation>&amp;Editar número</translation>
+    </message>
+    <message>
+        <source>Edit Number</source>
+        <translation>Editar número</translation>
+    </message>
+    <message>
+        <source>Return corrects the number and the tape after it, Escape keeps it</source>
+        <translation>Intro corrige el número y la cinta que le sigue, Esc lo conserva</translation>
+    </message>
+    <message>
+        <source>undone, %1</source>
+        <comment>a step taken back, then the number shown</comment>
+        <translation>deshecho, %1</translation>
+    </message>
+    <message>
+        <source>redone, %1</source>
+        <comment>a step done again, then the number shown</comment>
+        <translation>rehecho, %1</translation>
+    </message>
+    <message>
+        <source>not one number: nothing corrected</source>
+        <translation>no es un solo número: no se ha corregido nada</translation>
+    </message>
+    <message>
+        <source>%1 corrected to %2, now %3</source>
+        <comment>a number of the tape, the number it was corrected to, then the number shown</comment>
+        <translation>%1 corregido a %2, ahora %3</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>undoes the last step</source>
+        <translation>deshace el último paso</translation>
+    </message>
+    <message>
+        <source>does the last step undone again</source>
+        <translation>rehace el último paso deshecho</translation>
+    </message>
+    <message>
+        <source>corrects the number in the history&apos;s current cell</source>
+        <translation>corrige el número de la celda actual del historial</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -555,6 +555,57 @@ racine y-ième de x</translation>
         <source>Letters that are not the key of that caption:</source>
         <translation>Lettres qui ne sont pas la touche de ce libellé :</translation>
     </message>
+    <message>
+        <source>&amp;Edit Number</source>
+        <translation>&amp;Modifier le nombre</translation>
+    </message>
+    <message>
+        <source>Edit Number</source>
+        <translation>Modifier le nombre</translation>
+    </message>
+    <message>
+        <source>Return corrects the number and the tape after it, Escape keeps it</source>
+        <translation>Entrée corrige le nombre et la bande qui le suit, Échap le garde</translation>
+    </message>
+    <message>
+        <source>undone, %1</source>
+        <comment>a step taken back, then the number shown</comment>
+        <translation>annulé, %1</translation>
+    </message>
+    <message>
+        <source>redone, %1</source>
+        <comment>a step done again, then the number shown</comment>
+        <translation>rétabli, %1</translation>
+    </message>
+    <message>
+        <source>not one number: nothing corrected</source>
+        <translation>pas un seul nombre : rien n’a été corrigé</translation>
+    </message>
+    <message>
+        <source>%1 corrected to %2, now %3</source>
+        <comment>a number of the tape, the number it was corrected to, then the number shown</comment>
+        <translation>%1 corrigé en %2, maintenant %3</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>undoes the last step</source>
+        <translation>annule la dernière étape</translation>
+    </message>
+    <message>
+        <source>does the last step undone again</source>
+        <translation>rétablit la dernière étape annulée</translation>
+    </message>
+    <message>
+        <source>corrects the number in the history&apos;s current cell</source>
+        <translation>corrige le nombre de la cellule courante de l’historique</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -555,6 +555,57 @@ y-th root of x</source>
         <source>Letters that are not the key of that caption:</source>
         <translation>אותיות שאינן המקש בעל אותו כיתוב:</translation>
     </message>
+    <message>
+        <source>&amp;Edit Number</source>
+        <translation>עריכת ה&amp;מספר</translation>
+    </message>
+    <message>
+        <source>Edit Number</source>
+        <translation>עריכת המספר</translation>
+    </message>
+    <message>
+        <source>Return corrects the number and the tape after it, Escape keeps it</source>
+        <translation>Enter מתקן את המספר ואת הסרט שאחריו, Esc משאיר אותו</translation>
+    </message>
+    <message>
+        <source>undone, %1</source>
+        <comment>a step taken back, then the number shown</comment>
+        <translation>בוטל, %1</translation>
+    </message>
+    <message>
+        <source>redone, %1</source>
+        <comment>a step done again, then the number shown</comment>
+        <translation>בוצע שוב, %1</translation>
+    </message>
+    <message>
+        <source>not one number: nothing corrected</source>
+        <translation>לא מספר אחד: לא תוקן דבר</translation>
+    </message>
+    <message>
+        <source>%1 corrected to %2, now %3</source>
+        <comment>a number of the tape, the number it was corrected to, then the number shown</comment>
+        <translation>%1 תוקן ל־%2, כעת %3</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>ביטול &amp;פעולה</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>ביצוע &amp;חוזר</translation>
+    </message>
+    <message>
+        <source>undoes the last step</source>
+        <translation>מבטל את הצעד האחרון</translation>
+    </message>
+    <message>
+        <source>does the last step undone again</source>
+        <translation>מבצע שוב את הצעד האחרון שבוטל</translation>
+    </message>
+    <message>
+        <source>corrects the number in the history&apos;s current cell</source>
+        <translation>מתקן את המספר בתא הנוכחי של ההיסטוריה</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -555,6 +555,57 @@ y-th root of x</source>
         <source>Letters that are not the key of that caption:</source>
         <translation>Буквы, которые не нажимают клавишу с такой надписью:</translation>
     </message>
+    <message>
+        <source>&amp;Edit Number</source>
+        <translation>&amp;Изменить число</translation>
+    </message>
+    <message>
+        <source>Edit Number</source>
+        <translation>Изменить число</translation>
+    </message>
+    <message>
+        <source>Return corrects the number and the tape after it, Escape keeps it</source>
+        <translation>Ввод исправляет число и ленту после него, Esc оставляет его</translation>
+    </message>
+    <message>
+        <source>undone, %1</source>
+        <comment>a step taken back, then the number shown</comment>
+        <translation>отменено, %1</translation>
+    </message>
+    <message>
+        <source>redone, %1</source>
+        <comment>a step done again, then the number shown</comment>
+        <translation>повторено, %1</translation>
+    </message>
+    <message>
+        <source>not one number: nothing corrected</source>
+        <translation>не одно число: ничего не исправлено</translation>
+    </message>
+    <message>
+        <source>%1 corrected to %2, now %3</source>
+        <comment>a number of the tape, the number it was corrected to, then the number shown</comment>
+        <translation>%1 исправлено на %2, теперь %3</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>undoes the last step</source>
+        <translation>отменяет последний шаг</translation>
+    </message>
+    <message>
+        <source>does the last step undone again</source>
+        <translation>повторяет последний отменённый шаг</translation>
+    </message>
+    <message>
+        <source>corrects the number in the history&apos;s current cell</source>
+        <translation>исправляет число в текущей ячейке журнала</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

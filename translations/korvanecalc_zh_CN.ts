@@ -555,6 +555,57 @@ x 的 y 次方根</translation>
         <source>Letters that are not the key of that caption:</source>
         <translation>与同名按键不对应的字母：</translation>
     </message>
+    <message>
+        <source>&amp;Edit Number</source>
+        <translation>编辑数字(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Edit Number</source>
+        <translation>编辑数字</translation>
+    </message>
+    <message>
+        <source>Return corrects the number and the tape after it, Escape keeps it</source>
+        <translation>回车键更正该数字及其后的纸带，Esc 保留原数字</translation>
+    </message>
+    <message>
+        <source>undone, %1</source>
+        <comment>a step taken back, then the number shown</comment>
+        <translation>已撤销，%1</translation>
+    </message>
+    <message>
+        <source>redone, %1</source>
+        <comment>a step done again, then the number shown</comment>
+        <translation>已重做，%1</translation>
+    </message>
+    <message>
+        <source>not one number: nothing corrected</source>
+        <translation>不是一个数字：未更正任何内容</translation>
+    </message>
+    <message>
+        <source>%1 corrected to %2, now %3</source>
+        <comment>a number of the tape, the number it was corrected to, then the number shown</comment>
+        <translation>%1 已更正为 %2，现在为 %3</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>重做(&amp;D)</translation>
+    </message>
+    <message>
+        <source>undoes the last step</source>
+        <translation>撤销上一步</translation>
+    </message>
+    <message>
+        <source>does the last step undone again</source>
+        <translation>重做上一个撤销的步骤</translation>
+    </message>
+    <message>
+        <source>corrects the number in the history&apos;s current cell</source>
+        <translation>更正历史记录当前单元格中的数字</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -58,8 +58,8 @@ QString keyList(std::initializer_list<QKeySequence> keys)
     return texts.join(QStringLiteral(", "));
 }
 
-// The keys beyond the keypad, as KeyboardLayer, TapeClipboard and the
-// history's menu answer them.
+// The keys beyond the keypad, as KeyboardLayer, TapeClipboard, UndoRedo,
+// NumberEditor and the history's menu answer them.
 struct ExtraKey
 {
     std::initializer_list<QKeySequence> keys;
@@ -166,6 +166,11 @@ QVector<KeyboardReference::Line> KeyboardReference::lines() const
          QT_TRANSLATE_NOOP("CalcWindow", "in the history: take back the number a page up or down")},
         {{QKeySequence(QKeySequence::Copy)}, QT_TRANSLATE_NOOP("CalcWindow", "copies the number on the display")},
         {{QKeySequence(QKeySequence::Paste)}, QT_TRANSLATE_NOOP("CalcWindow", "takes a copied number as the entry")},
+        {{QKeySequence(Qt::CTRL | Qt::Key_Z)}, QT_TRANSLATE_NOOP("CalcWindow", "undoes the last step")},
+        {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+         QT_TRANSLATE_NOOP("CalcWindow", "does the last step undone again")},
+        {{QKeySequence(Qt::Key_F2)},
+         QT_TRANSLATE_NOOP("CalcWindow", "corrects the number in the history's current cell")},
         {{QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)},
          QT_TRANSLATE_NOOP("CalcWindow", "in the history: opens its menu")},
         {{QKeySequence(Qt::Key_F10), QKeySequence(Qt::ALT | Qt::Key_V)},
