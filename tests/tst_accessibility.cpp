@@ -503,6 +503,10 @@ void TestAccessibility::stepsAreToldOnce_data()
     QTest::newRow("the focus in the history") << true << "2 + 3 Enter 4" << QStringList{"2", "3", "4"};
     QTest::newRow("clear all with the focus in the history") << true << "2 + 3 Enter Ctrl+A"
                                                              << QStringList{"2", "3", "blank"};
+    // The cell an undo makes current is read as the focus; that a step was
+    // taken back is told all the same.
+    QTest::newRow("undo with the focus in the history") << true << "2 + 3 Enter Ctrl+A Ctrl+Z"
+                                                        << QStringList{"2", "3", "blank", "undone, 5"};
 }
 
 void TestAccessibility::stepsAreToldOnce()

@@ -262,6 +262,15 @@ void TestCorrection::escapeAndLeavingKeepTheNumber()
     TestSupport::visibleKey(window.get(), QStringLiteral("7"))->setFocus();
     QTRY_VERIFY(!editor->isVisible());
     QCOMPARE(Session::everything(window.get()), before);
+    // The focus goes back where it was when F2 was pressed.
+    QAbstractButton *seven = TestSupport::visibleKey(window.get(), QStringLiteral("7"));
+    seven->setFocus();
+    historyOf(window.get())->setCurrentCell(0, 0);
+    TestSupport::pressKeys(window.get(), QStringLiteral("F2"));
+    editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), seven);
     // A key of the keypad typed into the editor is the editor's.
     editor = editWithF2(window.get(), 0, 0);
     QVERIFY(editor);

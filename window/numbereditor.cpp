@@ -99,13 +99,15 @@ void NumberEditor::open(const QModelIndex &at)
     }
     close();
     QTableWidget *table = tape->table();
+    focusBefore = QApplication::focusWidget();
     cell = at;
     table->setCurrentIndex(at);
     table->scrollTo(at);
     openEditor = new QLineEdit(table->viewport());
+    // Named before a screen reader first meets it.
+    retranslate();
     openEditor->setText(fullPrecisionText(*tape->number(at.row(), at.column())));
     openEditor->selectAll();
-    retranslate();
     openEditor->installEventFilter(this);
     place();
     openEditor->show();
@@ -138,11 +140,18 @@ void NumberEditor::commit()
     const CalcNumber before = *tape->number(row, column);
     CalcNumber entered = number;
     entered.makeDouble();
-    tape->table()->setFocus(Qt::OtherFocusReason);
+    giveFocusBack();
     close();
     // The same number again changes nothing.
     if (!sameCalcNumber(entered, before))
         emit corrected(row, column, number, before);
+}
+
+// Where the focus was when F2 or the menu opened the editor.
+void NumberEditor::giveFocusBack()
+{
+    QWidget *to = focusBefore && focusBefore->isVisible() ? focusBefore.data() : tape->table();
+    to->setFocus(Qt::OtherFocusReason);
 }
 
 void NumberEditor::close()
@@ -173,7 +182,7 @@ bool NumberEditor::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (key == Qt::Key_Escape) {
-            tape->table()->setFocus(Qt::OtherFocusReason);
+            giveFocusBack();
             close();
             return true;
         }

@@ -50,6 +50,7 @@ private:
     void open(const QModelIndex &cell);
     void commit();
     void close();
+    void giveFocusBack();
     void place();
     void enableItem();
     void retranslate();
@@ -59,6 +60,7 @@ private:
     QAction *keyAction;
     QAction *menuAction;
     QPointer<QLineEdit> openEditor;
+    QPointer<QWidget> focusBefore;
     QPersistentModelIndex cell;
 };
 

@@ -62,11 +62,15 @@ void StepAnnouncer::follow(KeyboardLayer *keyboard, TapeClipboard *clipboard)
 
 void StepAnnouncer::followCorrections(UndoRedo *undoRedo, NumberEditor *editor)
 {
+    // The history's new current cell, read as the focus, does not say that
+    // a step was taken back: an undo and a redo are told all the same.
     connect(undoRedo, &UndoRedo::undoRequested, this, [this] {
+        cellSpoken = false;
         tell(QCoreApplication::translate("CalcWindow", "undone, %1", "a step taken back, then the number shown")
                  .arg(shownNumber()));
     });
     connect(undoRedo, &UndoRedo::redoRequested, this, [this] {
+        cellSpoken = false;
         tell(QCoreApplication::translate("CalcWindow", "redone, %1", "a step done again, then the number shown")
                  .arg(shownNumber()));
     });
