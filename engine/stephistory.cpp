@@ -16,9 +16,9 @@ void StepHistory::begin(const CalcState &before)
 {
     if (depth++ > 0)
         return;
-    open.before = before;
-    open.edits = TapeEdits();
-    tape->record(&open.edits);
+    making.before = before;
+    making.edits = TapeEdits();
+    tape->record(&making.edits);
 }
 
 void StepHistory::end(const CalcState &after)
@@ -26,15 +26,15 @@ void StepHistory::end(const CalcState &after)
     if (--depth > 0)
         return;
     tape->record(nullptr);
-    if (open.edits.isEmpty() && sameCalculation(open.before, after))
+    if (making.edits.isEmpty() && sameCalculation(making.before, after))
         return;
-    open.after = after;
-    open.weight = 1 + open.edits.heldCells();
+    making.after = after;
+    making.weight = 1 + making.edits.heldCells();
     const bool couldUndo = canUndo();
     const bool couldRedo = canRedo();
-    doneWeight += open.weight;
-    done.push_back(std::move(open));
-    open = Step();
+    doneWeight += making.weight;
+    done.push_back(std::move(making));
+    making = Step();
     undone.clear();
     while (doneWeight > MaxHeldCells && done.size() > 1) {
         doneWeight -= done.front().weight;

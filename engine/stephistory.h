@@ -62,7 +62,7 @@ private:
 
     Tape *tape;
     int depth = 0;
-    Step open;
+    Step making;
     std::deque<Step> done;
     std::vector<Step> undone;
     qint64 doneWeight = 0;

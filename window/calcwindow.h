@@ -21,15 +21,19 @@
 //   window/calcwindowmenu.cpp    View menu, view modes, "?" key, help and about boxes
 //   engine/calcwindowslots.cpp   number entry and evaluation, writing the history
 //                                through Tape (engine/tape.h); backspace(), the
-//                                entry that a paste gives, and a kept tape resumed
+//                                entry that a paste gives, a kept tape resumed, a
+//                                corrected number, and each slot's work as one
+//                                step of StepHistory (engine/stephistory.h) for
+//                                undo() and redo()
 //   app/calcwindowsettings.cpp   view mode and the window's place restored at
 //                                start, values saved at the end, and the tape
 //                                kept between runs (TapeStore)
 //
 // The capabilities beside the window are handed what they need: the Tape,
-// the keys (CalcKeys), the View menu, the tape's context menu (TapeMenu); the
-// window connects their requests to its own slots. TapeClipboard copies and
-// pastes, KeyboardLayer adds the keys beyond the keypad's shortcuts and
+// the keys (CalcKeys), the View menu, the tape's context menu (TapeMenu), the
+// step history; the window connects their requests to its own slots.
+// UndoRedo takes steps back and does them again, NumberEditor corrects a
+// typed number of the tape, TapeClipboard copies and pastes, KeyboardLayer adds the keys beyond the keypad's shortcuts and
 // DecimalKeys the user's decimal separator to them. For screen readers,
 // AccessibleNames names the controls, StepAnnouncer tells each step once
 // through ResultAnnouncer (in SpokenWords), DisplayAccessible and
