@@ -218,34 +218,17 @@ void Tape::record(TapeEdits *edits)
 
 void Tape::undo(TapeEdits &edits)
 {
-    if (edits.edits.empty())
-        return;
-    TapeEdits *wasRecording = recording;
-    recording = nullptr;
-    int first = view->rowCount();
-    for (auto it = edits.edits.rbegin(); it != edits.edits.rend(); ++it) {
-        TapeEdits::Edit &edit = *it;
-        switch (edit.kind) {
-        case TapeEdits::Edit::Cell:
-            swapCell(edit.row, edit.column, edit.item);
-            first = qMin(first, edit.row);
-            break;
-        case TapeEdits::Edit::Rows:
-            takeRowsAside(edit.row, edit.row + edit.count, edit.aside);
-            view->setRowCount(edit.row);
-            first = qMin(first, edit.row);
-            break;
-        case TapeEdits::Edit::Clear:
-            placeRows(0, edit.aside);
-            first = 0;
-            break;
-        }
-    }
-    recording = wasRecording;
-    emit changed(first);
+    replay(edits, false);
 }
 
 void Tape::redo(TapeEdits &edits)
+{
+    replay(edits, true);
+}
+
+// Forward, each edit done again in order; backward, each taken back from
+// the last. A cell's edit swaps its item either way.
+void Tape::replay(TapeEdits &edits, bool forward)
 {
     if (edits.edits.empty())
         return;
@@ -253,24 +236,40 @@ void Tape::redo(TapeEdits &edits)
     recording = nullptr;
     int first = view->rowCount();
     bool clearedAgain = false;
-    for (TapeEdits::Edit &edit : edits.edits) {
+    const auto apply = [&](TapeEdits::Edit &edit) {
         switch (edit.kind) {
         case TapeEdits::Edit::Cell:
             swapCell(edit.row, edit.column, edit.item);
             first = qMin(first, edit.row);
             break;
         case TapeEdits::Edit::Rows:
-            placeRows(edit.row, edit.aside);
+            if (forward) {
+                placeRows(edit.row, edit.aside);
+            } else {
+                takeRowsAside(edit.row, edit.row + edit.count, edit.aside);
+                view->setRowCount(edit.row);
+            }
             first = qMin(first, edit.row);
             break;
         case TapeEdits::Edit::Clear:
-            takeRowsAside(0, edit.count, edit.aside);
-            view->clear();
-            view->setRowCount(0);
+            if (forward) {
+                takeRowsAside(0, edit.count, edit.aside);
+                view->clear();
+                view->setRowCount(0);
+                clearedAgain = true;
+            } else {
+                placeRows(0, edit.aside);
+            }
             first = 0;
-            clearedAgain = true;
             break;
         }
+    };
+    if (forward) {
+        for (TapeEdits::Edit &edit : edits.edits)
+            apply(edit);
+    } else {
+        for (auto it = edits.edits.rbegin(); it != edits.edits.rend(); ++it)
+            apply(*it);
     }
     recording = wasRecording;
     emit changed(first);

@@ -99,6 +99,7 @@ private:
     // What the operation of a row gives: false where it gives nothing.
     bool resultOfRow(int row, CalcNumber &result) const;
     void swapCell(int row, int column, QTableWidgetItem *&item);
+    void replay(TapeEdits &edits, bool forward);
     void takeRowsAside(int first, int end, std::vector<QTableWidgetItem *> &aside);
     void placeRows(int first, std::vector<QTableWidgetItem *> &aside);
 
