@@ -61,5 +61,5 @@ void CalcWindow::keepTape(TapeMenu *tapeMenu)
 // children.
 void CalcWindow::keepTapeNow()
 {
-    keptTape->keepNow();
+    keptTape->keepAtTheEnd();
 }

@@ -4,8 +4,8 @@
 // The tape kept between runs of the real program, started offscreen with
 // the preloaded agent that plays the user (tests/agent/agent.cpp): through
 // a restart, with an operation pending, killed in the middle of a burst of
-// clicks, two copies writing at once, a damaged file, the choice switched
-// off.
+// clicks, two copies at once (one keeps the tape, the other is told), a
+// lock left behind, a damaged file, the choice switched off.
 #include "agentrun.h"
 #include "tapefile.h"
 #include "tapetext.h"
@@ -71,11 +71,16 @@ class TestKeepTape : public QObject
 
 private slots:
     void init();
+    void cleanup();
     void keptThroughARestart_data();
     void keptThroughARestart();
     void pendingOperationThroughARestart();
     void killedInTheMiddleOfABurst();
-    void twoCopiesWritingAtOnce();
+    void twoCopiesAtOnce_data();
+    void twoCopiesAtOnce();
+    void switchedOffWhileAnotherCopyRuns();
+    void aLockLeftBehind_data();
+    void aLockLeftBehind();
     void aDamagedFileAtStart();
     void switchedOffThroughARestart();
 
@@ -103,6 +108,14 @@ void TestKeepTape::init()
 {
     home = std::make_unique<QTemporaryDir>();
     QVERIFY(home->isValid());
+}
+
+// A copy still running after a failed check (waiting for a box that never
+// came) is stopped, so that it neither holds the next row's lock nor
+// outlives the test.
+void TestKeepTape::cleanup()
+{
+    qDeleteAll(findChildren<QProcess *>());
 }
 
 KeptTapeReading TestKeepTape::readTape() const
@@ -249,25 +262,46 @@ void TestKeepTape::killedInTheMiddleOfABurst()
         QVERIFY2(!name.contains(QLatin1String("unreadable")), qPrintable(name));
 }
 
-// Both copies click and write at once: every read of the file finds one
-// copy's tape whole, and the copy that writes last wins.
-void TestKeepTape::twoCopiesWritingAtOnce()
+void TestKeepTape::twoCopiesAtOnce_data()
 {
+    QTest::addColumn<bool>("keeperQuitsFirst");
+    QTest::newRow("the keeping copy quits first") << true;
+    QTest::newRow("the other copy quits first") << false;
+}
+
+// A second copy started while the first keeps the tape: both click at
+// once, and quit in either order. The first keeps its tape; the second says
+// so once, keeps nothing, cannot switch the choice (not even once the first
+// has quit), and never writes: every read of the file finds the first
+// copy's tape whole, and so does the next start.
+void TestKeepTape::twoCopiesAtOnce()
+{
+    QFETCH(bool, keeperQuitsFirst);
     storeChoice(true);
     const QString go = home->filePath(QStringLiteral("go"));
     const QString goA = home->filePath(QStringLiteral("go-a"));
     const QString goB = home->filePath(QStringLiteral("go-b"));
+    const QString item = QStringLiteral("Keep Tape Between Runs");
     const int passes = 300;
-    QProcess *a = startProgram(
-        QStringLiteral("waitfile:%1;burst:%2:1 . 1 *;waitfile:%3;click:2 +;close").arg(go).arg(passes).arg(goA),
-        QStringLiteral("a.txt"));
-    QProcess *b = startProgram(
-        QStringLiteral("waitfile:%1;burst:%2:1 . 3 *;waitfile:%3;click:4 +;close").arg(go).arg(passes).arg(goB),
-        QStringLiteral("b.txt"));
-    // Both windows are up before either writes.
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home->filePath(QStringLiteral("a.txt")))
-                                 && QFile::exists(home->filePath(QStringLiteral("b.txt"))),
-                             60000);
+    QProcess *a = startProgram(QStringLiteral("waitfile:%1;burst:%2:1 . 1 *;waitfile:%3;click:2 +;"
+                                              "tapeitem:item:%4;close")
+                                   .arg(go)
+                                   .arg(passes)
+                                   .arg(goA, item),
+                               QStringLiteral("a.txt"));
+    // The first holds the lock once its window is up.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home->filePath(QStringLiteral("a.txt"))), 60000);
+    QProcess *b = startProgram(QStringLiteral("box;tapeitem:told:%4;waitfile:%1;burst:%2:1 . 3 *;waitfile:%3;"
+                                              "click:4 +;tapeitem:item:%4;tape:%4;close")
+                                   .arg(go)
+                                   .arg(passes)
+                                   .arg(goB, item),
+                               QStringLiteral("b.txt"));
+    const auto told = [this] {
+        QFile report(home->filePath(QStringLiteral("b.txt")));
+        return report.open(QIODevice::ReadOnly) && report.readAll().contains("\ntold=");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(told(), 60000);
     QFile(go).open(QIODevice::WriteOnly);
 
     int reads = 0;
@@ -277,14 +311,10 @@ void TestKeepTape::twoCopiesWritingAtOnce()
         if (reading.status == -1)
             return; // not written yet
         ++reads;
-        if (reading.status != KeptTapeReading::Read) {
+        if (reading.status != KeptTapeReading::Read)
             problems << QStringLiteral("a read found a damaged file (%1)").arg(reading.status);
-            return;
-        }
-        const int rows = reading.rows.size();
-        if (!burstProblem(reading.rows, QStringLiteral("1.1"), rows).isEmpty()
-            && !burstProblem(reading.rows, QStringLiteral("1.3"), rows).isEmpty())
-            problems << QStringLiteral("a read found a tape of neither copy");
+        else if (!burstProblem(reading.rows, QStringLiteral("1.1"), reading.rows.size()).isEmpty())
+            problems << QStringLiteral("a read found a tape that is not the first copy's");
     };
     QTRY_VERIFY_WITH_TIMEOUT((check(), burstLog(home->filePath(QStringLiteral("a.txt.burst"))).size() == passes
                               && burstLog(home->filePath(QStringLiteral("b.txt.burst"))).size() == passes),
@@ -292,24 +322,169 @@ void TestKeepTape::twoCopiesWritingAtOnce()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     QVERIFY(reads > 0);
 
-    QFile(goA).open(QIODevice::WriteOnly);
-    const Run first = finish(a, QStringLiteral("a.txt"));
+    const qint64 keeperPid = a->processId();
+    Run first, second;
+    if (keeperQuitsFirst) {
+        QFile(goA).open(QIODevice::WriteOnly);
+        first = finish(a, QStringLiteral("a.txt"));
+        QFile(goB).open(QIODevice::WriteOnly);
+        second = finish(b, QStringLiteral("b.txt"));
+    } else {
+        QFile(goB).open(QIODevice::WriteOnly);
+        second = finish(b, QStringLiteral("b.txt"));
+        QFile(goA).open(QIODevice::WriteOnly);
+        first = finish(a, QStringLiteral("a.txt"));
+    }
     QCOMPARE(first.exitCode, 0);
-    QFile(goB).open(QIODevice::WriteOnly);
-    const Run last = finish(b, QStringLiteral("b.txt"));
-    QCOMPARE(last.exitCode, 0);
+    QCOMPARE(second.exitCode, 0);
+    QVERIFY(first.boxes.isEmpty());
+    QCOMPARE(first.seen.value(QStringLiteral("item")), QStringLiteral("checked enabled"));
+    // Told once, why, and by which copy.
+    QCOMPARE(second.boxes, QStringList{QStringLiteral("Another copy of the calculator is keeping the tape, so this "
+                                                      "copy does not keep its tape between runs.")});
+    const QString box = second.seen.value(QStringLiteral("box"));
+    QVERIFY2(box.contains(QStringLiteral("The kept tape, %1, stays as that copy writes it.").arg(tapeFile())),
+             qPrintable(box));
+    QVERIFY2(box.contains(QStringLiteral("The copy keeping it is process %1 on ").arg(keeperPid)), qPrintable(box));
+    QCOMPARE(second.seen.value(QStringLiteral("told")), QStringLiteral("unchecked disabled"));
+    QCOMPARE(second.seen.value(QStringLiteral("item")), QStringLiteral("unchecked disabled"));
+    QCOMPARE(second.seen.value(QStringLiteral("before.tape"), QStringLiteral("(not dumped)")),
+             QStringLiteral("(not dumped)"));
 
-    // B's whole tape: its passes, then 4 as the operand and + pending.
+    // The first copy's whole tape: its passes, then 2 as the operand and + pending.
     const KeptTapeReading reading = readTape();
     QCOMPARE(reading.status, int(KeptTapeReading::Read));
     QCOMPARE(reading.rows.size(), passes + 1);
     QVector<KeptRow> burst = reading.rows.mid(0, passes);
     burst.last().cells[2] = KeptCell();
-    const QString problem = burstProblem(burst, QStringLiteral("1.3"), passes);
+    const QString problem = burstProblem(burst, QStringLiteral("1.1"), passes);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QCOMPARE(reading.rows.at(passes - 1).cells[2].value, 4.0);
-    QCOMPARE(reading.rows.constLast().cells[0].value, reading.rows.at(passes - 1).cells[0].value * 4);
+    QCOMPARE(reading.rows.at(passes - 1).cells[2].value, 2.0);
+    QCOMPARE(reading.rows.constLast().cells[0].value, reading.rows.at(passes - 1).cells[0].value * 2);
     QCOMPARE(reading.rows.constLast().cells[1].text, QStringLiteral("+"));
+    QCOMPARE(dataListing(), QStringList{QStringLiteral("tape.txt")});
+
+    const Run next = runProgram(QStringLiteral("dump:next;tapeitem:item:%1;menu:E&xit").arg(item));
+    QCOMPARE(next.exitCode, 0);
+    QVERIFY(next.boxes.isEmpty());
+    QCOMPARE(next.seen.value(QStringLiteral("next.table")).count(QLatin1Char(';')), passes);
+    QCOMPARE(next.seen.value(QStringLiteral("item")), QStringLiteral("checked enabled"));
+}
+
+// The first copy switches the choice off while a second, told at its
+// start, runs: the first deletes its file and keeps nothing more; the
+// second sees the choice off as its menu opens, may then keep its own tape,
+// and the first, quitting later, writes nothing over it.
+void TestKeepTape::switchedOffWhileAnotherCopyRuns()
+{
+    storeChoice(true);
+    const QString off = home->filePath(QStringLiteral("off"));
+    const QString looked = home->filePath(QStringLiteral("looked"));
+    const QString quitA = home->filePath(QStringLiteral("quit-a"));
+    const QString quitB = home->filePath(QStringLiteral("quit-b"));
+    const QString item = QStringLiteral("Keep Tape Between Runs");
+    QProcess *a = startProgram(
+        QStringLiteral("click:2 + 3 =;waitfile:%1;tape:%3;tapeitem:off:%3;waitfile:%2;click:* 6 =;close")
+            .arg(off, quitA, item),
+        QStringLiteral("a.txt"));
+    QTRY_VERIFY_WITH_TIMEOUT(readTape().rows.size() == 2, 60000);
+    QProcess *b = startProgram(QStringLiteral("box;tapeitem:told:%3;waitfile:%1;tapeitem:seen:%3;tape:%3;"
+                                              "click:7 + 1 =;waitfile:%2;close")
+                                   .arg(looked, quitB, item),
+                               QStringLiteral("b.txt"));
+    const auto told = [this] {
+        QFile report(home->filePath(QStringLiteral("b.txt")));
+        return report.open(QIODevice::ReadOnly) && report.readAll().contains("\ntold=");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(told(), 60000);
+    QCOMPARE(readTape().rows.size(), 2);
+
+    QFile(off).open(QIODevice::WriteOnly);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(tapeFile()), 60000);
+    QSettings settings(home->filePath(QStringLiteral("Korvane/KorvaneCalc.conf")), QSettings::IniFormat);
+    QCOMPARE(settings.value(QStringLiteral("keepTape")).toString(), QStringLiteral("false"));
+
+    // The second copy's tape, kept.
+    QFile(looked).open(QIODevice::WriteOnly);
+    QTRY_VERIFY_WITH_TIMEOUT(readTape().rows.size() == 2 && readTape().rows.at(0).cells[0].value == 7, 60000);
+
+    QFile(quitA).open(QIODevice::WriteOnly);
+    const Run first = finish(a, QStringLiteral("a.txt"));
+    QCOMPARE(first.exitCode, 0);
+    QCOMPARE(first.seen.value(QStringLiteral("off")), QStringLiteral("unchecked enabled"));
+    QFile(quitB).open(QIODevice::WriteOnly);
+    const Run second = finish(b, QStringLiteral("b.txt"));
+    QCOMPARE(second.exitCode, 0);
+    QCOMPARE(second.boxes.size(), 1);
+    QCOMPARE(second.seen.value(QStringLiteral("told")), QStringLiteral("unchecked disabled"));
+    QCOMPARE(second.seen.value(QStringLiteral("seen")), QStringLiteral("unchecked enabled"));
+    settings.sync();
+    QCOMPARE(settings.value(QStringLiteral("keepTape")).toString(), QStringLiteral("true"));
+    QCOMPARE(dataListing(), QStringList{QStringLiteral("tape.txt")});
+
+    const Run next = runProgram(QStringLiteral("dump:next;menu:E&xit"));
+    QVERIFY(next.boxes.isEmpty());
+    QCOMPARE(next.seen.value(QStringLiteral("next.table")), QStringLiteral("7, +, 1; 8"));
+}
+
+void TestKeepTape::aLockLeftBehind_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<bool>("heldByAnother");
+    QTest::newRow("by a copy that was killed") << "killed" << false;
+    QTest::newRow("naming a process that is another program") << "other program" << false;
+    QTest::newRow("by a copy on another host") << "other host" << true;
+}
+
+// A lock whose copy is gone is taken over, and its tape restored; the lock
+// of a copy on another host, which no one here can tell gone, holds.
+void TestKeepTape::aLockLeftBehind()
+{
+    QFETCH(QString, left);
+    QFETCH(bool, heldByAnother);
+    storeChoice(true);
+    const QString lock = home->filePath(QStringLiteral("data/Korvane/KorvaneCalc/tape.lock"));
+    const QByteArray kept = "KorvaneCalc tape 1\nn:2\to:+\tn:3\nn:5\nend 2\n";
+    if (left == QLatin1String("killed")) {
+        const QString report = QStringLiteral("killed.txt");
+        QProcess *program = startProgram(QStringLiteral("click:2 + 3 =;waitfile:never"), report);
+        QTRY_VERIFY_WITH_TIMEOUT(readTape().rows.size() == 2, 60000);
+        program->kill();
+        QVERIFY(program->waitForFinished());
+        delete program;
+    } else {
+        TestSupport::writeFile(tapeFile(), kept);
+        // As QLockFile writes it: the process, the program, the host.
+        const QByteArray pid = QByteArray::number(left == QLatin1String("other host") ? 4242 : QCoreApplication::applicationPid());
+        TestSupport::writeFile(lock, pid + "\nKorvaneCalc\n" + (left == QLatin1String("other host")
+                                                                     ? QByteArray("elsewhere.invalid")
+                                                                     : QSysInfo::machineHostName().toUtf8())
+                                         + '\n');
+    }
+    QVERIFY(QFile::exists(lock));
+    QCOMPARE(TestSupport::fileContents(tapeFile()), kept);
+
+    // Held, the item cannot be switched on: the user's try does nothing.
+    const Run run = runProgram(heldByAnother ? QStringLiteral("box;dump:start;tapeitem:item:Keep Tape Between Runs;"
+                                                              "tape:Keep Tape Between Runs;click:* 4 =;close")
+                                             : QStringLiteral("dump:start;tapeitem:item:Keep Tape Between Runs;"
+                                                              "click:* 4 =;close"));
+    QCOMPARE(run.exitCode, 0);
+    if (heldByAnother) {
+        QCOMPARE(run.boxes.size(), 1);
+        QVERIFY2(run.seen.value(QStringLiteral("shownBox")).startsWith(QLatin1String("Another copy")),
+                 qPrintable(run.seen.value(QStringLiteral("shownBox"))));
+        QCOMPARE(run.seen.value(QStringLiteral("start.table")), QString());
+        QCOMPARE(run.seen.value(QStringLiteral("item")), QStringLiteral("unchecked disabled"));
+        QCOMPARE(TestSupport::fileContents(tapeFile()), kept);
+        QVERIFY(QFile::exists(lock));
+    } else {
+        QVERIFY(run.boxes.isEmpty());
+        QCOMPARE(run.seen.value(QStringLiteral("start.table")), QStringLiteral("2, +, 3; 5"));
+        QCOMPARE(run.seen.value(QStringLiteral("item")), QStringLiteral("checked enabled"));
+        QCOMPARE(readTape().rows.size(), 3);
+        QVERIFY(!QFile::exists(lock));
+    }
 }
 
 void TestKeepTape::aDamagedFileAtStart()

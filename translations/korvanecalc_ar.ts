@@ -555,6 +555,18 @@ y-th root of x</source>
         <source>Letters that are not the key of that caption:</source>
         <translation>حروف ليست المفتاح الذي يحمل الاسم نفسه:</translation>
     </message>
+    <message>
+        <source>Another copy of the calculator is keeping the tape, so this copy does not keep its tape between runs.</source>
+        <translation>نسخة أخرى من الحاسبة تحتفظ بالشريط، لذا لا تحتفظ هذه النسخة بشريطها بين مرات التشغيل.</translation>
+    </message>
+    <message>
+        <source>The kept tape, %1, stays as that copy writes it. To keep this copy&apos;s tape, save it with Save Tape As… in the tape&apos;s menu.</source>
+        <translation>يبقى الشريط المحفوظ، %1، كما تكتبه تلك النسخة. للاحتفاظ بشريط هذه النسخة، احفظه باستخدام «حفظ الشريط باسم…» في قائمة الشريط.</translation>
+    </message>
+    <message>
+        <source>The copy keeping it is process %1 on %2.</source>
+        <translation>النسخة التي تحتفظ به هي العملية %1 على %2.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -555,6 +555,18 @@ y-te Wurzel aus x</translation>
         <source>Letters that are not the key of that caption:</source>
         <translation>Buchstaben, die nicht die Taste mit dieser Aufschrift sind:</translation>
     </message>
+    <message>
+        <source>Another copy of the calculator is keeping the tape, so this copy does not keep its tape between runs.</source>
+        <translation>Ein anderer laufender Korvane-Rechner bewahrt den Rechenstreifen auf; dieser Rechner bewahrt seinen Rechenstreifen daher nicht bis zum nächsten Start auf.</translation>
+    </message>
+    <message>
+        <source>The kept tape, %1, stays as that copy writes it. To keep this copy&apos;s tape, save it with Save Tape As… in the tape&apos;s menu.</source>
+        <translation>Der aufbewahrte Rechenstreifen, %1, bleibt so, wie jener Rechner ihn schreibt. Um den Rechenstreifen dieses Rechners zu behalten, speichern Sie ihn mit „Rechenstreifen speichern unter …“ im Menü des Rechenstreifens.</translation>
+    </message>
+    <message>
+        <source>The copy keeping it is process %1 on %2.</source>
+        <translation>Der Rechner, der ihn aufbewahrt, ist Prozess %1 auf %2.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -555,6 +555,18 @@ raíz y-ésima de x</translation>
         <source>Letters that are not the key of that caption:</source>
         <translation>Letras que no son la tecla con ese rótulo:</translation>
     </message>
+    <message>
+        <source>Another copy of the calculator is keeping the tape, so this copy does not keep its tape between runs.</source>
+        <translation>Otra instancia de la calculadora está conservando la cinta, así que esta no conserva su cinta entre sesiones.</translation>
+    </message>
+    <message>
+        <source>The kept tape, %1, stays as that copy writes it. To keep this copy&apos;s tape, save it with Save Tape As… in the tape&apos;s menu.</source>
+        <translation>La cinta conservada, %1, queda tal como la escribe la otra instancia. Para conservar la cinta de esta, guárdela con «Guardar cinta como…» en el menú de la cinta.</translation>
+    </message>
+    <message>
+        <source>The copy keeping it is process %1 on %2.</source>
+        <translation>La instancia que la conserva es el proceso %1 en %2.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

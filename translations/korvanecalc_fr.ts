@@ -555,6 +555,18 @@ racine y-ième de x</translation>
         <source>Letters that are not the key of that caption:</source>
         <translation>Lettres qui ne sont pas la touche de ce libellé :</translation>
     </message>
+    <message>
+        <source>Another copy of the calculator is keeping the tape, so this copy does not keep its tape between runs.</source>
+        <translation>Une autre instance de la calculatrice conserve la bande&#xa0;; celle-ci ne garde donc pas sa bande d’une session à l’autre.</translation>
+    </message>
+    <message>
+        <source>The kept tape, %1, stays as that copy writes it. To keep this copy&apos;s tape, save it with Save Tape As… in the tape&apos;s menu.</source>
+        <translation>La bande conservée, %1, reste telle que l’autre instance l’écrit. Pour garder la bande de celle-ci, enregistrez-la avec «&#xa0;Enregistrer la bande sous…&#xa0;» dans le menu de la bande.</translation>
+    </message>
+    <message>
+        <source>The copy keeping it is process %1 on %2.</source>
+        <translation>L’instance qui la conserve est le processus %1 sur %2.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -555,6 +555,18 @@ y-th root of x</source>
         <source>Letters that are not the key of that caption:</source>
         <translation>אותיות שאינן המקש בעל אותו כיתוב:</translation>
     </message>
+    <message>
+        <source>Another copy of the calculator is keeping the tape, so this copy does not keep its tape between runs.</source>
+        <translation>עותק אחר של המחשבון זוכר את הסרט, ולכן עותק זה אינו זוכר את הסרט שלו בין הפעלות.</translation>
+    </message>
+    <message>
+        <source>The kept tape, %1, stays as that copy writes it. To keep this copy&apos;s tape, save it with Save Tape As… in the tape&apos;s menu.</source>
+        <translation>הסרט השמור, %1, נשאר כפי שהעותק האחר כותב אותו. כדי לשמור את הסרט של עותק זה, שמרו אותו באמצעות &quot;שמירת הסרט בשם…&quot; בתפריט הסרט.</translation>
+    </message>
+    <message>
+        <source>The copy keeping it is process %1 on %2.</source>
+        <translation>העותק שזוכר אותו הוא התהליך %1 במחשב %2.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -555,6 +555,18 @@ y-th root of x</source>
         <source>Letters that are not the key of that caption:</source>
         <translation>Буквы, которые не нажимают клавишу с такой надписью:</translation>
     </message>
+    <message>
+        <source>Another copy of the calculator is keeping the tape, so this copy does not keep its tape between runs.</source>
+        <translation>Ленту уже хранит другая копия калькулятора, поэтому эта копия не хранит свою ленту между запусками.</translation>
+    </message>
+    <message>
+        <source>The kept tape, %1, stays as that copy writes it. To keep this copy&apos;s tape, save it with Save Tape As… in the tape&apos;s menu.</source>
+        <translation>Сохранённая лента, %1, остаётся такой, какой её записывает та копия. Чтобы сохранить ленту этой копии, сохраните её командой «Сохранить ленту как…» в меню ленты.</translation>
+    </message>
+    <message>
+        <source>The copy keeping it is process %1 on %2.</source>
+        <translation>Ленту хранит копия — процесс %1 на %2.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

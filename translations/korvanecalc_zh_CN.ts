@@ -555,6 +555,18 @@ x 的 y 次方根</translation>
         <source>Letters that are not the key of that caption:</source>
         <translation>与同名按键不对应的字母：</translation>
     </message>
+    <message>
+        <source>Another copy of the calculator is keeping the tape, so this copy does not keep its tape between runs.</source>
+        <translation>另一个正在运行的计算器正在保留纸带，因此本计算器不会保留自己的纸带供下次使用。</translation>
+    </message>
+    <message>
+        <source>The kept tape, %1, stays as that copy writes it. To keep this copy&apos;s tape, save it with Save Tape As… in the tape&apos;s menu.</source>
+        <translation>保留的纸带 %1 保持为那个计算器所写的内容。若要保留本计算器的纸带，请用纸带菜单中的“纸带另存为…”将其保存。</translation>
+    </message>
+    <message>
+        <source>The copy keeping it is process %1 on %2.</source>
+        <translation>保留纸带的是 %2 上的进程 %1。</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
