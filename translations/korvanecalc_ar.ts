@@ -567,6 +567,22 @@ y-th root of x</source>
         <source>The copy keeping it is process %1 on %2.</source>
         <translation>النسخة التي تحتفظ به هي العملية %1 على %2.</translation>
     </message>
+    <message>
+        <source>The calculator is ending, and the tape could not be kept in %1.</source>
+        <translation>الحاسبة تُغلق، وتعذّر الاحتفاظ بالشريط في %1.</translation>
+    </message>
+    <message>
+        <source>Try again once the disk has room or the folder can be written to, or save the tape to another file. Quit without keeping it, and the kept tape stays as it was last written.</source>
+        <translation>أعد المحاولة عندما تتوفر مساحة على القرص أو تصبح الكتابة في المجلد ممكنة، أو احفظ الشريط في ملف آخر. إن خرجت دون الاحتفاظ به، يبقى الشريط المحفوظ كما كُتب آخر مرة.</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>إعادة ال&amp;محاولة</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Without Keeping</source>
+        <translation>ال&amp;خروج دون الاحتفاظ</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -567,6 +567,22 @@ y-te Wurzel aus x</translation>
         <source>The copy keeping it is process %1 on %2.</source>
         <translation>Der Rechner, der ihn aufbewahrt, ist Prozess %1 auf %2.</translation>
     </message>
+    <message>
+        <source>The calculator is ending, and the tape could not be kept in %1.</source>
+        <translation>Der Rechner wird beendet, und der Rechenstreifen konnte nicht in %1 aufbewahrt werden.</translation>
+    </message>
+    <message>
+        <source>Try again once the disk has room or the folder can be written to, or save the tape to another file. Quit without keeping it, and the kept tape stays as it was last written.</source>
+        <translation>Versuchen Sie es erneut, sobald auf dem Datenträger Platz ist oder der Ordner beschreibbar ist, oder speichern Sie den Rechenstreifen in einer anderen Datei. Beenden Sie, ohne ihn aufzubewahren, so bleibt der aufbewahrte Rechenstreifen, wie er zuletzt geschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>&amp;Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Without Keeping</source>
+        <translation>&amp;Beenden, ohne aufzubewahren</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -567,6 +567,22 @@ racine y-ième de x</translation>
         <source>The copy keeping it is process %1 on %2.</source>
         <translation>L’instance qui la conserve est le processus %1 sur %2.</translation>
     </message>
+    <message>
+        <source>The calculator is ending, and the tape could not be kept in %1.</source>
+        <translation>La calculatrice se termine, et la bande n’a pas pu être conservée dans %1.</translation>
+    </message>
+    <message>
+        <source>Try again once the disk has room or the folder can be written to, or save the tape to another file. Quit without keeping it, and the kept tape stays as it was last written.</source>
+        <translation>Réessayez une fois qu’il y a de la place sur le disque ou que le dossier est accessible en écriture, ou enregistrez la bande dans un autre fichier. Si vous quittez sans la conserver, la bande conservée reste telle qu’elle a été écrite la dernière fois.</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>&amp;Réessayer</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Without Keeping</source>
+        <translation>&amp;Quitter sans conserver</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -567,6 +567,22 @@ x 的 y 次方根</translation>
         <source>The copy keeping it is process %1 on %2.</source>
         <translation>保留纸带的是 %2 上的进程 %1。</translation>
     </message>
+    <message>
+        <source>The calculator is ending, and the tape could not be kept in %1.</source>
+        <translation>计算器即将退出，但无法将纸带保留到 %1。</translation>
+    </message>
+    <message>
+        <source>Try again once the disk has room or the folder can be written to, or save the tape to another file. Quit without keeping it, and the kept tape stays as it was last written.</source>
+        <translation>请在磁盘有空间或文件夹可写入后重试，或将纸带保存到另一个文件。若不保留就退出，保留的纸带将保持上次写入时的内容。</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>重试(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Without Keeping</source>
+        <translation>退出且不保留(&amp;Q)</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
