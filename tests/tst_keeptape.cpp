@@ -5,8 +5,11 @@
 // the preloaded agent that plays the user (tests/agent/agent.cpp): through
 // a restart, with an operation pending, killed in the middle of a burst of
 // clicks, two copies at once (one keeps the tape, the other is told), a
-// lock left behind, a damaged file, the choice switched off.
+// lock left behind, a damaged file, the choice switched off, the signals
+// that end it in order, and a disk that is full as the run ends.
 #include "agentrun.h"
+#include "cannotrun.h"
+#include "privatemounts.h"
 #include "tapefile.h"
 #include "tapetext.h"
 #include "testfiles.h"
@@ -14,6 +17,12 @@
 #include <QtTest>
 
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+
+#include <signal.h>
+#endif
 
 namespace {
 
@@ -83,12 +92,18 @@ private slots:
     void aLockLeftBehind();
     void aDamagedFileAtStart();
     void switchedOffThroughARestart();
+    void signalsEndInOrder_data();
+    void signalsEndInOrder();
+    void aSignalIgnoredAtStartStaysIgnored();
+    void aFullDiskAtTheEnd_data();
+    void aFullDiskAtTheEnd();
+    void aSignalOnAFullDisk();
 
 private:
     using Run = TestSupport::AgentRun;
-    QProcess *startProgram(const QString &steps, const QString &report)
+    QProcess *startProgram(const QString &steps, const QString &report, bool readErrors = false)
     {
-        return TestSupport::startAgentRun(home->path(), steps, report, this);
+        return TestSupport::startAgentRun(home->path(), steps, report, this, readErrors);
     }
     Run finish(QProcess *program, const QString &report) { return TestSupport::finishAgentRun(program, home->path(), report); }
     Run runProgram(const QString &steps) { return TestSupport::agentRun(home->path(), steps, this); }
@@ -100,6 +115,12 @@ private:
     }
     KeptTapeReading readTape() const;
     void storeChoice(bool keep);
+#ifdef Q_OS_LINUX
+    QString filler() const { return home->filePath(QStringLiteral("data/Korvane/KorvaneCalc/filler")); }
+    bool roomAtTheStart(std::unique_ptr<TestSupport::RefusingFolder> *disk, const QByteArray &kept);
+    void fillUp();
+#endif
+    bool reported(const QString &report, const QString &line) const;
 
     std::unique_ptr<QTemporaryDir> home;
 };
@@ -532,6 +553,237 @@ void TestKeepTape::switchedOffThroughARestart()
     QVERIFY(!QFile::exists(tapeFile()));
     QSettings settings(home->filePath(QStringLiteral("Korvane/KorvaneCalc.conf")), QSettings::IniFormat);
     QCOMPARE(settings.value(QStringLiteral("keepTape")).toString(), QStringLiteral("false"));
+}
+
+void TestKeepTape::signalsEndInOrder_data()
+{
+    QTest::addColumn<int>("signalNumber");
+#ifdef Q_OS_UNIX
+    QTest::newRow("SIGTERM (a shutdown, kill)") << int(SIGTERM);
+    QTest::newRow("SIGHUP (the terminal closed)") << int(SIGHUP);
+    QTest::newRow("SIGINT (Ctrl+C in the terminal)") << int(SIGINT);
+#endif
+}
+
+// A signal while the user clicks away ends the run as View > Exit does:
+// every pass clicked before it is in the kept tape, the settings are
+// written, the lock is released, and the next start shows the tape.
+void TestKeepTape::signalsEndInOrder()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("these signals are Unix's");
+#else
+    QFETCH(int, signalNumber);
+    storeChoice(true);
+    const QString report = QStringLiteral("seen.txt");
+    QProcess *program = startProgram(QStringLiteral("burst:0:1 . 1 *"), report);
+    const QString log = home->filePath(report + QStringLiteral(".burst"));
+    QTRY_VERIFY_WITH_TIMEOUT(burstLog(log).size() > 20, 60000);
+    QCOMPARE(::kill(pid_t(program->processId()), signalNumber), 0);
+    const Run run = finish(program, report);
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.boxes.isEmpty());
+
+    // Nothing lost: the burst clicks one pass per turn of the event loop,
+    // and the signal ends the loop between two passes.
+    const int passes = burstLog(log).constLast().first;
+    const KeptTapeReading reading = readTape();
+    QCOMPARE(reading.status, int(KeptTapeReading::Read));
+    QCOMPARE(reading.rows.size(), passes);
+    const QString problem = burstProblem(reading.rows, QStringLiteral("1.1"), passes);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    // Written at an orderly end only.
+    QSettings settings(home->filePath(QStringLiteral("Korvane/KorvaneCalc.conf")), QSettings::IniFormat);
+    QVERIFY(settings.contains(QStringLiteral("val")));
+    QVERIFY(settings.contains(QStringLiteral("geometry")));
+    QCOMPARE(dataListing(), QStringList{QStringLiteral("tape.txt")});
+
+    const Run next = runProgram(QStringLiteral("dump:next;menu:E&xit"));
+    QCOMPARE(next.exitCode, 0);
+    QVERIFY(next.boxes.isEmpty());
+    QCOMPARE(next.seen.value(QStringLiteral("next.table")).count(QLatin1Char(';')), passes - 1);
+#endif
+}
+
+// Started with SIGHUP ignored, as nohup and a shell's background jobs start
+// it, the program outlives the terminal: the signal changes nothing.
+void TestKeepTape::aSignalIgnoredAtStartStaysIgnored()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("SIGHUP is Unix's");
+#else
+    storeChoice(true);
+    // Ignored signals are inherited by the programs a process starts.
+    struct sigaction ignore = {};
+    struct sigaction former = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    QCOMPARE(::sigaction(SIGHUP, &ignore, &former), 0);
+    // Handled, the signal would end the run before the burst's second
+    // pass, one turn of the event loop later.
+    QProcess *program = startProgram(QStringLiteral("raise:%1;burst:5:1 +;close").arg(SIGHUP), QStringLiteral("seen.txt"));
+    const bool started = program->waitForStarted();
+    ::sigaction(SIGHUP, &former, nullptr);
+    QVERIFY(started);
+    const Run run = finish(program, QStringLiteral("seen.txt"));
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(burstLog(home->filePath(QStringLiteral("seen.txt.burst"))).size(), 5);
+    QCOMPARE(readTape().rows.size(), 5);
+#endif
+}
+
+#ifdef Q_OS_LINUX
+// The data folder on a small disk with room for the kept tape and its lock
+// as the program starts; fillUp() leaves none.
+bool TestKeepTape::roomAtTheStart(std::unique_ptr<TestSupport::RefusingFolder> *disk, const QByteArray &kept)
+{
+    const QString folder = QFileInfo(tapeFile()).absolutePath();
+    if (!QDir().mkpath(folder))
+        return false;
+    *disk = std::make_unique<TestSupport::RefusingFolder>(TestSupport::RefusingFolder::FullDisk, folder, home->path());
+    (*disk)->setUp(tapeFile(), kept);
+    if (QTest::currentTestFailed() || !(*disk)->refuses())
+        return false;
+    return QFile::remove(filler());
+}
+
+void TestKeepTape::fillUp()
+{
+    QFile fill(filler());
+    QVERIFY(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'x');
+    while (fill.write(block) == block.size()) {
+    }
+}
+#endif
+
+bool TestKeepTape::reported(const QString &report, const QString &line) const
+{
+    QFile file(home->filePath(report));
+    return file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(line);
+}
+
+void TestKeepTape::aFullDiskAtTheEnd_data()
+{
+    QTest::addColumn<QString>("answers"); // the agent's steps once the box stands, in <home>
+    QTest::addColumn<bool>("roomAfterTheBox");
+    QTest::addColumn<int>("boxes");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("keptTable"); // as the next start shows it
+    QTest::addColumn<bool>("savedElsewhere");
+
+    QTest::newRow("tried again once there is room")
+        << "waitfile:<home>/room;box:Try Again" << true << 1 << 0 << "2, +, 3; 5, *, 4; 20" << false;
+    QTest::newRow("tried again on the full disk, then quit without keeping")
+        << "box:Try Again;box:Quit Without Keeping" << false << 2 << 1 << "2, +, 3; 5" << false;
+    QTest::newRow("saved to another file") << "box:Save Tape As\\u2026;savefile:<home>/saved.csv" << false << 1 << 1
+                                           << "2, +, 3; 5" << true;
+}
+
+// The disk fills up after the last write of the run that succeeded; the
+// last change and View > Exit come together, so that only the end's write
+// could keep it. It fails, and the user is asked, over the window, to try
+// again, to save the tape elsewhere, or to quit without keeping it. The
+// kept file is then whole: the new tape or the one written before.
+void TestKeepTape::aFullDiskAtTheEnd()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the full disk is made with Linux calls");
+#else
+    QFETCH(QString, answers);
+    QFETCH(bool, roomAfterTheBox);
+    QFETCH(int, boxes);
+    QFETCH(int, exitCode);
+    QFETCH(QString, keptTable);
+    QFETCH(bool, savedElsewhere);
+    storeChoice(true);
+    const QByteArray old = "KorvaneCalc tape 1\nn:2\to:+\tn:3\nn:5\nend 2\n";
+    std::unique_ptr<TestSupport::RefusingFolder> disk;
+    if (!roomAtTheStart(&disk, old)) {
+        if (QTest::currentTestFailed())
+            return;
+        KORVANE_CANNOT_RUN(qPrintable(disk->whyNot()));
+    }
+    const QString full = home->filePath(QStringLiteral("full"));
+    const QString report = QStringLiteral("seen.txt");
+    QProcess *program = startProgram(
+        QStringLiteral("waitfile:%1;click:* 4 =;menu:E&xit;%2").arg(full, answers.replace(QLatin1String("<home>"), home->path())),
+        report);
+    // The window is up, and its lock taken.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home->filePath(report)), 60000);
+    QVERIFY(dataListing().contains(QStringLiteral("tape.lock")));
+    fillUp();
+    QFile(full).open(QIODevice::WriteOnly);
+    const QString text =
+        QStringLiteral("The calculator is ending, and the tape could not be kept in %1.").arg(tapeFile());
+    if (roomAfterTheBox) {
+        QTRY_VERIFY_WITH_TIMEOUT(reported(report, QStringLiteral("shownBox=") + text), 60000);
+        QVERIFY(QFile::remove(filler()));
+        QFile(home->filePath(QStringLiteral("room"))).open(QIODevice::WriteOnly);
+    }
+    const Run run = finish(program, report);
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.boxes, QStringList(QVector<QString>(boxes, text).toList()));
+    const QString box = run.seen.value(QStringLiteral("box"));
+    QVERIFY2(box.contains(disk->errorText(), Qt::CaseInsensitive), qPrintable(box));
+    QVERIFY2(box.contains(QLatin1String("Try again once the disk has room")), qPrintable(box));
+    if (savedElsewhere)
+        QCOMPARE(TestSupport::fileContents(home->filePath(QStringLiteral("saved.csv"))),
+                 QByteArray("value,operation,operand\r\n2,+,3\r\n5,*,4\r\n20,,\r\n"));
+    QCOMPARE(readTape().status, int(KeptTapeReading::Read));
+    QStringList listing = dataListing();
+    listing.removeOne(QStringLiteral("filler"));
+    QCOMPARE(listing, QStringList{QStringLiteral("tape.txt")});
+
+    QFile::remove(filler());
+    const Run next = runProgram(QStringLiteral("dump:next;menu:E&xit"));
+    QCOMPARE(next.exitCode, 0);
+    QVERIFY(next.boxes.isEmpty());
+    QCOMPARE(next.seen.value(QStringLiteral("next.table")), keptTable);
+#endif
+}
+
+// A signal ends a run whose writes fail on a full disk: no one can answer a
+// box then, so the last try's failure goes to the standard error output,
+// the exit status is 1, and the kept file is the tape written before.
+void TestKeepTape::aSignalOnAFullDisk()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the full disk is made with Linux calls");
+#else
+    storeChoice(true);
+    const QByteArray old = "KorvaneCalc tape 1\nn:2\to:+\tn:3\nn:5\nend 2\n";
+    std::unique_ptr<TestSupport::RefusingFolder> disk;
+    if (!roomAtTheStart(&disk, old)) {
+        if (QTest::currentTestFailed())
+            return;
+        KORVANE_CANNOT_RUN(qPrintable(disk->whyNot()));
+    }
+    const QString full = home->filePath(QStringLiteral("full"));
+    const QString report = QStringLiteral("seen.txt");
+    QProcess *program = startProgram(QStringLiteral("waitfile:%1;click:* 4 =;waitfile:%1-never").arg(full), report,
+                                     true);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home->filePath(report)), 60000);
+    fillUp();
+    QFile(full).open(QIODevice::WriteOnly);
+    // The change's write fails soon after, as the run goes on.
+    const QString notice = QStringLiteral("The tape could not be kept in %1.").arg(tapeFile());
+    QTRY_VERIFY_WITH_TIMEOUT(reported(report, QStringLiteral("shownBox=") + notice), 60000);
+    QCOMPARE(::kill(pid_t(program->processId()), SIGTERM), 0);
+    const Run run = finish(program, report);
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.boxes, QStringList{notice});
+    QVERIFY2(run.errors.contains(QStringLiteral("The tape could not be kept in %1: %2")
+                                     .arg(tapeFile(), disk->errorText())),
+             qPrintable(run.errors));
+    QCOMPARE(TestSupport::fileContents(tapeFile()), old);
+    QSettings settings(home->filePath(QStringLiteral("Korvane/KorvaneCalc.conf")), QSettings::IniFormat);
+    QVERIFY(settings.contains(QStringLiteral("val")));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestKeepTape)

@@ -41,6 +41,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
@@ -48,6 +49,8 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QWindow>
+
+#include <csignal>
 
 namespace {
 
@@ -92,6 +95,7 @@ void report(QMainWindow *window)
 //   tapeitem:<name>:<caption>  opens the tape's menu as a right click does and
 //                        appends <name>=checked|unchecked enabled|disabled for
 //                        its item with this caption, then closes the menu
+//   raise:<signal>       sends the program the signal of this number, at once
 //   burst:<n>:<captions> clicks the captions n times over, one pass per turn of the
 //                        event loop, appending "<pass> <monotonic ms>" after each
 //                        to $KORVANE_AGENT_REPORT.burst (0 passes: until killed)
@@ -207,9 +211,12 @@ void dump(QMainWindow *window, const QString &name)
 // button of that caption, or its first one.
 bool readBox(const QString &button)
 {
+    // A box read is not read again: the next step waits for the next box.
+    static QPointer<QMessageBox> read;
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
+    if (!box || !box->isVisible() || box == read)
         return false;
+    read = box;
     note(QStringLiteral("box"), box->text() + QLatin1Char('\n') + box->informativeText());
     QAbstractButton *chosen = button.isEmpty() ? box->buttons().value(0) : nullptr;
     for (QAbstractButton *b : box->buttons()) {
@@ -230,9 +237,15 @@ bool saveFile(const QString &path)
     auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
     if (!dialog || !dialog->isVisible())
         return false;
+    // Typed into the file name box, as a user does, and Return pressed.
     QTimer::singleShot(0, dialog, [dialog, path] {
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept(); // the Save button
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+            name->setText(path);
+            QTest::keyClick(name, Qt::Key_Return);
+        } else {
+            note(QStringLiteral("unplayed"), QStringLiteral("savefile:") + path);
+            dialog->reject();
+        }
     });
     return true;
 }
@@ -431,6 +444,8 @@ bool play(QMainWindow *window, const QString &step)
     }
     if (step.startsWith(QLatin1String("tape:")))
         return triggerTapeItem(window, step.mid(5));
+    if (step.startsWith(QLatin1String("raise:")))
+        return std::raise(step.mid(6).toInt()) == 0;
     if (step.startsWith(QLatin1String("tapeitem:")))
         return noteTapeItem(window, step.section(QLatin1Char(':'), 1, 1), step.section(QLatin1Char(':'), 2));
     if (step.startsWith(QLatin1String("dump:"))) {
