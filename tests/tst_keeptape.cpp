@@ -117,7 +117,7 @@ private:
     void storeChoice(bool keep);
 #ifdef Q_OS_LINUX
     QString filler() const { return home->filePath(QStringLiteral("data/Korvane/KorvaneCalc/filler")); }
-    bool roomAtTheStart(std::unique_ptr<TestSupport::RefusingFolder> *disk, const QByteArray &kept);
+    std::unique_ptr<TestSupport::RefusingFolder> roomAtTheStart(const QByteArray &kept);
     void fillUp();
 #endif
     bool reported(const QString &report, const QString &line) const;
@@ -637,16 +637,18 @@ void TestKeepTape::aSignalIgnoredAtStartStaysIgnored()
 #ifdef Q_OS_LINUX
 // The data folder on a small disk with room for the kept tape and its lock
 // as the program starts; fillUp() leaves none.
-bool TestKeepTape::roomAtTheStart(std::unique_ptr<TestSupport::RefusingFolder> *disk, const QByteArray &kept)
+// A check that fails here fails the test; where the system refuses the
+// disk, refuses() says so.
+std::unique_ptr<TestSupport::RefusingFolder> TestKeepTape::roomAtTheStart(const QByteArray &kept)
 {
     const QString folder = QFileInfo(tapeFile()).absolutePath();
-    if (!QDir().mkpath(folder))
-        return false;
-    *disk = std::make_unique<TestSupport::RefusingFolder>(TestSupport::RefusingFolder::FullDisk, folder, home->path());
-    (*disk)->setUp(tapeFile(), kept);
-    if (QTest::currentTestFailed() || !(*disk)->refuses())
-        return false;
-    return QFile::remove(filler());
+    QDir().mkpath(folder);
+    auto disk = std::make_unique<TestSupport::RefusingFolder>(TestSupport::RefusingFolder::FullDisk, folder,
+                                                              home->path());
+    disk->setUp(tapeFile(), kept);
+    if (disk->refuses() && !QFile::remove(filler()))
+        QTest::qFail("the disk's filler could not be removed", __FILE__, __LINE__);
+    return disk;
 }
 
 void TestKeepTape::fillUp()
@@ -700,12 +702,11 @@ void TestKeepTape::aFullDiskAtTheEnd()
     QFETCH(bool, savedElsewhere);
     storeChoice(true);
     const QByteArray old = "KorvaneCalc tape 1\nn:2\to:+\tn:3\nn:5\nend 2\n";
-    std::unique_ptr<TestSupport::RefusingFolder> disk;
-    if (!roomAtTheStart(&disk, old)) {
-        if (QTest::currentTestFailed())
-            return;
+    const std::unique_ptr<TestSupport::RefusingFolder> disk = roomAtTheStart(old);
+    if (QTest::currentTestFailed())
+        return;
+    if (!disk->refuses())
         KORVANE_CANNOT_RUN(qPrintable(disk->whyNot()));
-    }
     const QString full = home->filePath(QStringLiteral("full"));
     const QString report = QStringLiteral("seen.txt");
     QProcess *program = startProgram(
@@ -756,12 +757,11 @@ void TestKeepTape::aSignalOnAFullDisk()
 #else
     storeChoice(true);
     const QByteArray old = "KorvaneCalc tape 1\nn:2\to:+\tn:3\nn:5\nend 2\n";
-    std::unique_ptr<TestSupport::RefusingFolder> disk;
-    if (!roomAtTheStart(&disk, old)) {
-        if (QTest::currentTestFailed())
-            return;
+    const std::unique_ptr<TestSupport::RefusingFolder> disk = roomAtTheStart(old);
+    if (QTest::currentTestFailed())
+        return;
+    if (!disk->refuses())
         KORVANE_CANNOT_RUN(qPrintable(disk->whyNot()));
-    }
     const QString full = home->filePath(QStringLiteral("full"));
     const QString report = QStringLiteral("seen.txt");
     QProcess *program = startProgram(QStringLiteral("waitfile:%1;click:* 4 =;waitfile:%1-never").arg(full), report,
