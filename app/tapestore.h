@@ -54,9 +54,6 @@ public:
     // The kept tape's file.
     QString fileName() const { return path; }
 
-    // Whether this copy keeps the tape now.
-    bool keepsTape() const { return keepingNow(); }
-
     // Writes the tape if it changed since the last write that succeeded,
     // and waits until every write is done: the reason why the tape is not
     // kept, or an empty string, also where the choice is off. After end(),
