@@ -331,8 +331,11 @@ void TapeStore::setKeeping(bool on)
     if (!mayKeep())
         return;
     keeping = on;
+    // In the file before the kept one goes and the lock with it: another
+    // copy that then reads the choice finds it off.
     QSettings settings;
     settings.setValue(KeepKey, on);
+    settings.sync();
     failureShown = false;
     if (on && !blocked) {
         changedFrom = 0;
