@@ -670,18 +670,21 @@ bool TestKeepTape::reported(const QString &report, const QString &line) const
 void TestKeepTape::aFullDiskAtTheEnd_data()
 {
     QTest::addColumn<QString>("answers"); // the agent's steps once the box stands, in <home>
-    QTest::addColumn<bool>("roomAfterTheBox");
+    QTest::addColumn<QString>("afterTheBox"); // what the test does once the box stands
     QTest::addColumn<int>("boxes");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("keptTable"); // as the next start shows it
     QTest::addColumn<bool>("savedElsewhere");
 
     QTest::newRow("tried again once there is room")
-        << "waitfile:<home>/room;box:Try Again" << true << 1 << 0 << "2, +, 3; 5, *, 4; 20" << false;
+        << "waitfile:<home>/room;box:Try Again" << "room" << 1 << 0 << "2, +, 3; 5, *, 4; 20" << false;
     QTest::newRow("tried again on the full disk, then quit without keeping")
-        << "box:Try Again;box:Quit Without Keeping" << false << 2 << 1 << "2, +, 3; 5" << false;
-    QTest::newRow("saved to another file") << "box:Save Tape As\\u2026;savefile:<home>/saved.csv" << false << 1 << 1
+        << "box:Try Again;box:Quit Without Keeping" << "" << 2 << 1 << "2, +, 3; 5" << false;
+    QTest::newRow("saved to another file") << "box:Save Tape As\\u2026;savefile:<home>/saved.csv" << "" << 1 << 1
                                            << "2, +, 3; 5" << true;
+    // No one answers once a signal came: the end goes on without the box.
+    QTest::newRow("SIGTERM while the box stands") << "waitfile:<home>/never" << "SIGTERM" << 1 << 1
+                                                  << "2, +, 3; 5" << false;
 }
 
 // The disk fills up after the last write of the run that succeeded; the
@@ -695,7 +698,7 @@ void TestKeepTape::aFullDiskAtTheEnd()
     QSKIP("the full disk is made with Linux calls");
 #else
     QFETCH(QString, answers);
-    QFETCH(bool, roomAfterTheBox);
+    QFETCH(QString, afterTheBox);
     QFETCH(int, boxes);
     QFETCH(int, exitCode);
     QFETCH(QString, keptTable);
@@ -709,9 +712,9 @@ void TestKeepTape::aFullDiskAtTheEnd()
         KORVANE_CANNOT_RUN(qPrintable(disk->whyNot()));
     const QString full = home->filePath(QStringLiteral("full"));
     const QString report = QStringLiteral("seen.txt");
-    QProcess *program = startProgram(
-        QStringLiteral("waitfile:%1;click:* 4 =;menu:E&xit;%2").arg(full, answers.replace(QLatin1String("<home>"), home->path())),
-        report);
+    QProcess *program = startProgram(QStringLiteral("waitfile:%1;click:* 4 =;menu:E&xit;%2")
+                                         .arg(full, answers.replace(QLatin1String("<home>"), home->path())),
+                                     report, true);
     // The window is up, and its lock taken.
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home->filePath(report)), 60000);
     QVERIFY(dataListing().contains(QStringLiteral("tape.lock")));
@@ -719,18 +722,28 @@ void TestKeepTape::aFullDiskAtTheEnd()
     QFile(full).open(QIODevice::WriteOnly);
     const QString text =
         QStringLiteral("The calculator is ending, and the tape could not be kept in %1.").arg(tapeFile());
-    if (roomAfterTheBox) {
+    if (!afterTheBox.isEmpty())
         QTRY_VERIFY_WITH_TIMEOUT(reported(report, QStringLiteral("shownBox=") + text), 60000);
+    if (afterTheBox == QLatin1String("room")) {
         QVERIFY(QFile::remove(filler()));
         QFile(home->filePath(QStringLiteral("room"))).open(QIODevice::WriteOnly);
+    } else if (afterTheBox == QLatin1String("SIGTERM")) {
+        QCOMPARE(::kill(pid_t(program->processId()), SIGTERM), 0);
     }
     const Run run = finish(program, report);
     QCOMPARE(run.status, QProcess::NormalExit);
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.boxes, QStringList(QVector<QString>(boxes, text).toList()));
+    // The reason and the choices, where the agent read the box.
     const QString box = run.seen.value(QStringLiteral("box"));
-    QVERIFY2(box.contains(disk->errorText(), Qt::CaseInsensitive), qPrintable(box));
-    QVERIFY2(box.contains(QLatin1String("Try again once the disk has room")), qPrintable(box));
+    QCOMPARE(box.isEmpty(), afterTheBox == QLatin1String("SIGTERM"));
+    if (!box.isEmpty()) {
+        QVERIFY2(box.contains(disk->errorText(), Qt::CaseInsensitive), qPrintable(box));
+        QVERIFY2(box.contains(QLatin1String("Try again once the disk has room")), qPrintable(box));
+    }
+    // Told on the standard error output only where no one could answer.
+    const QString told = QStringLiteral("The tape could not be kept in %1: %2").arg(tapeFile(), disk->errorText());
+    QCOMPARE(run.errors.contains(told), afterTheBox == QLatin1String("SIGTERM"));
     if (savedElsewhere)
         QCOMPARE(TestSupport::fileContents(home->filePath(QStringLiteral("saved.csv"))),
                  QByteArray("value,operation,operand\r\n2,+,3\r\n5,*,4\r\n20,,\r\n"));
