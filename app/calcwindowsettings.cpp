@@ -7,6 +7,7 @@
 #include "calcwindow.h"
 
 #include "calcwindowform.h"
+#include "lasttapewrite.h"
 #include "screenfit.h"
 #include "tapestore.h"
 
@@ -50,16 +51,27 @@ void CalcWindow::saveSettings(QSettings &settings)
     settings.setValue(GeometryKey, QVariant(screenFit->savedGeometry()));
 }
 
-void CalcWindow::keepTape(TapeMenu *tapeMenu)
+void CalcWindow::keepTape(TapeMenu *tapeMenu, TapeClipboard *clipboard)
 {
     keptTape = new TapeStore(tape, tapeMenu, this);
     if (keptTape->restore())
         resumeFromTape();
+    lastTapeWrite = new LastTapeWrite(keptTape, clipboard, this);
 }
 
 // While the history still stands: the table goes before the window's other
-// children.
+// children. After the run's end (LastTapeWrite), nothing is left to write.
 void CalcWindow::keepTapeNow()
 {
-    keptTape->keepNow();
+    keptTape->keepAtTheEnd();
+}
+
+void CalcWindow::endUnattended()
+{
+    lastTapeWrite->unattended();
+}
+
+int CalcWindow::endStatus() const
+{
+    return lastTapeWrite->tapeKept() ? 0 : 1;
 }

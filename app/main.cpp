@@ -4,6 +4,7 @@
 #include "calcwindow.h"
 #include "maker.h"
 #include "motiflook.h"
+#include "orderlyending.h"
 #include "translators.h"
 
 #include <QApplication>
@@ -37,6 +38,9 @@ int main(int argc, char *argv[])
     // writes the settings while the application's names still stand.
     CalcWindow window;
     window.setWindowIcon(icon);
+    // SIGTERM, SIGHUP and SIGINT end the run as View > Exit does.
+    OrderlyEnding ending(&window);
     window.setVisible(true);
-    return app.exec();
+    const int status = app.exec();
+    return status != 0 ? status : window.endStatus();
 }

@@ -6,6 +6,7 @@
 #include "languagefollower.h"
 #include "operationcatalogue.h"
 #include "tape.h"
+#include "tapelock.h"
 #include "tapemenu.h"
 #include "tapewriter.h"
 #include "whenplaced.h"
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
@@ -39,6 +41,7 @@ QString shown(const QString &path)
 }
 
 // Only a stored "true" (or 1) turns the choice on; anything else is off.
+// Read anew from the file each time: another copy may have switched it.
 bool storedChoice()
 {
     const QString stored = QSettings().value(KeepKey).toString();
@@ -86,16 +89,23 @@ TapeStore::TapeStore(Tape *tape, TapeMenu *menu, QWidget *window)
     : QObject(window), tape(tape), window(window), soon(new QTimer(this))
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (!folder.isEmpty())
+    if (!folder.isEmpty()) {
         path = QDir(folder).filePath(QStringLiteral("tape.txt"));
+        lock = std::make_unique<TapeLock>(path);
+    }
     keeping = !path.isEmpty() && storedChoice();
 
     menu->menu()->addSeparator();
     keepAction = menu->menu()->addAction(QString());
     keepAction->setCheckable(true);
-    keepAction->setChecked(keeping);
     keepAction->setEnabled(!path.isEmpty());
+    // The lock first, before the file is read: while another copy keeps
+    // the tape, this one reads nothing, writes nothing, and says so.
+    if (keeping && lock->take() == TapeLock::HeldByAnother)
+        leaveToTheKeeper(true);
+    keepAction->setChecked(keeping);
     connect(keepAction, &QAction::toggled, this, &TapeStore::setKeeping);
+    connect(menu->menu(), &QMenu::aboutToShow, this, &TapeStore::followTheChoice);
     new LanguageFollower(window, [this] {
         keepAction->setText(QCoreApplication::translate("CalcWindow", "&Keep Tape Between Runs"));
     });
@@ -103,6 +113,13 @@ TapeStore::TapeStore(Tape *tape, TapeMenu *menu, QWidget *window)
     soon->setSingleShot(true);
     soon->setInterval(WriteDelayMs);
     connect(soon, &QTimer::timeout, this, &TapeStore::keepSoon);
+}
+
+// Whatever is still asked is written before the lock goes.
+TapeStore::~TapeStore()
+{
+    if (tapeWriter)
+        tapeWriter->finish();
 }
 
 bool TapeStore::restore()
@@ -134,11 +151,10 @@ bool TapeStore::readKept()
         // Moving a folder away could take the user's files with it, or fail
         // on a mount point; it stays, and nothing is written in its place.
         blocked = true;
-        unreadable = QCoreApplication::translate("CalcWindow", "A folder is in the place of the kept tape, %1. It "
-                                                               "stays as it is, and the tape is not kept during "
-                                                               "this run.")
-                         .arg(shown(path));
-        window->installEventFilter(this);
+        tellUnreadable(QCoreApplication::translate("CalcWindow", "A folder is in the place of the kept tape, %1. It "
+                                                                 "stays as it is, and the tape is not kept during "
+                                                                 "this run.")
+                           .arg(shown(path)));
         return false;
     }
     if (!info.isFile()) {
@@ -263,36 +279,47 @@ void TapeStore::setAside(const QString &reason)
     }
     if (aside.isEmpty()) {
         blocked = true;
-        unreadable = reason + QLatin1Char(' ')
-            + QCoreApplication::translate("CalcWindow", "It could not be moved aside, so it stays as it is, and the "
-                                                        "tape is not kept during this run.");
+        tellUnreadable(reason + QLatin1Char(' ')
+                       + QCoreApplication::translate("CalcWindow", "It could not be moved aside, so it stays as it "
+                                                                   "is, and the tape is not kept during this run."));
     } else {
-        unreadable = reason + QLatin1Char(' ')
-            + QCoreApplication::translate("CalcWindow", "It is kept as %1.").arg(shown(aside));
+        tellUnreadable(reason + QLatin1Char(' ')
+                       + QCoreApplication::translate("CalcWindow", "It is kept as %1.").arg(shown(aside)));
     }
+}
+
+void TapeStore::tellUnreadable(const QString &reason)
+{
+    tellAtStart(QCoreApplication::translate("CalcWindow", "The kept tape could not be read, so the calculator "
+                                                          "starts with an empty tape."),
+                reason);
+}
+
+// Told once the window is up, and over it: not before the window manager
+// has placed it.
+void TapeStore::tellAtStart(const QString &text, const QString &informative)
+{
+    startText = text;
+    startInformative = informative;
     window->installEventFilter(this);
 }
 
 bool TapeStore::eventFilter(QObject *watched, QEvent *event)
 {
-    // Told once the window is up, and over it: not before the window
-    // manager has placed it.
-    if (watched == window && event->type() == QEvent::Show && !unreadable.isEmpty()) {
+    if (watched == window && event->type() == QEvent::Show && !startText.isEmpty()) {
         window->removeEventFilter(this);
-        WhenPlaced::run(window, this, [this] { tellUnreadable(); });
+        WhenPlaced::run(window, this, [this] { showStartBox(); });
     }
     return QObject::eventFilter(watched, event);
 }
 
-void TapeStore::tellUnreadable()
+void TapeStore::showStartBox()
 {
-    const QString informative = unreadable;
-    unreadable.clear();
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("CalcWindow", "Korvane Calculator"),
-                    QCoreApplication::translate("CalcWindow", "The kept tape could not be read, so the calculator "
-                                                              "starts with an empty tape."),
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("CalcWindow", "Korvane Calculator"), startText,
                     QMessageBox::Ok, window);
-    box.setInformativeText(informative);
+    box.setInformativeText(startInformative);
+    startText.clear();
+    startInformative.clear();
     box.exec();
 }
 
@@ -311,21 +338,97 @@ void TapeStore::setKeeping(bool on)
 {
     if (on == keeping)
         return;
+    // On in the settings, the choice is another copy's (see followTheChoice()).
+    if (on && storedChoice()) {
+        leaveToTheKeeper(false);
+        return;
+    }
+    if (!mayKeep())
+        return;
     keeping = on;
+    // In the file before the kept one goes and the lock with it: another
+    // copy that then reads the choice finds it off.
     QSettings settings;
     settings.setValue(KeepKey, on);
+    settings.sync();
     failureShown = false;
-    if (blocked)
-        return;
-    if (on) {
+    if (on && !blocked) {
         changedFrom = 0;
         markChanged();
-    } else {
-        soon->stop();
-        changed = false;
-        rows = KeptRows();
-        writer()->remove();
+    } else if (!on) {
+        if (!blocked) {
+            soon->stop();
+            changed = false;
+            rows = KeptRows();
+            writer()->remove();
+            // The lock goes once the file is gone, so that a copy that takes
+            // it next never sees its own file deleted.
+            writer()->finish();
+        }
+        lock->release();
     }
+}
+
+// Whether this copy may write or delete the kept tape, or switch the
+// choice: it holds the lock, or no lock can be made there. Where another
+// copy holds it now, that copy keeps the tape.
+bool TapeStore::mayKeep()
+{
+    if (ended || !lock)
+        return false;
+    if (lock->take() != TapeLock::HeldByAnother)
+        return true;
+    leaveToTheKeeper(false);
+    return false;
+}
+
+// Another copy keeps the tape: this one keeps none, and its item says so,
+// unchecked and disabled, until the settings say the choice is off.
+void TapeStore::leaveToTheKeeper(bool atStart)
+{
+    keeping = false;
+    soon->stop();
+    changed = false;
+    {
+        const QSignalBlocker quiet(keepAction);
+        keepAction->setChecked(false);
+    }
+    keepAction->setEnabled(false);
+    if (atStart)
+        tellAtStart(keptElsewhere(), keeperDetails());
+    else if (!ending)
+        showNotice(keptElsewhere(), keeperDetails());
+}
+
+QString TapeStore::keptElsewhere()
+{
+    return QCoreApplication::translate("CalcWindow", "Another copy of the calculator is keeping the tape, so this "
+                                                     "copy does not keep its tape between runs.");
+}
+
+QString TapeStore::keeperDetails() const
+{
+    QString details = QCoreApplication::translate("CalcWindow", "The kept tape, %1, stays as that copy writes it. "
+                                                                "To keep this copy's tape, save it with Save Tape "
+                                                                "As\u2026 in the tape's menu.")
+                          .arg(shown(path));
+    qint64 pid = 0;
+    QString host;
+    if (lock->holder(&pid, &host))
+        details += QLatin1Char(' ')
+            + QCoreApplication::translate("CalcWindow", "The copy keeping it is process %1 on %2.")
+                  .arg(QString::number(pid), host);
+    return details;
+}
+
+// Only the copy keeping the tape switches the choice. Another one reads
+// the settings anew as its menu opens: once they say off, the keeping copy
+// has switched the choice off and deleted its file, and this copy may keep
+// its own tape.
+void TapeStore::followTheChoice()
+{
+    if (!keeping && !path.isEmpty())
+        keepAction->setEnabled(!storedChoice());
 }
 
 KeptRow TapeStore::keptRow(int r) const
@@ -370,6 +473,8 @@ void TapeStore::tapeChanged(int firstRow)
 
 void TapeStore::writeNow()
 {
+    if (!mayKeep())
+        return;
     changed = false;
     writer()->write(keptRows());
 }
@@ -380,20 +485,42 @@ void TapeStore::keepSoon()
         writeNow();
 }
 
-void TapeStore::keepNow()
+QString TapeStore::keepNow()
 {
     soon->stop();
-    if (keepingNow() && changed)
+    if (ended || !keepingNow())
+        return QString();
+    if (changed)
         writeNow();
+    // Another copy took the lock meanwhile, and keeps the tape.
+    if (!keeping)
+        return keptElsewhere();
+    const QString failure = tapeWriter ? tapeWriter->finish() : QString();
+    // The next keepNow() writes it again.
+    if (!failure.isEmpty())
+        changed = true;
+    return failure;
+}
+
+void TapeStore::end()
+{
+    if (ended)
+        return;
+    soon->stop();
+    if (tapeWriter)
+        tapeWriter->finish();
     ended = true;
     disconnect(tape, nullptr, this, nullptr);
-    if (tapeWriter) {
-        const QString failure = tapeWriter->finish();
-        // Switched off, the last request was the deletion, whose failure
-        // its box has told.
-        if (!failure.isEmpty() && keeping)
-            qWarning("The tape could not be kept in %s: %s", qPrintable(shown(path)), qPrintable(failure));
-    }
+    if (lock)
+        lock->release();
+}
+
+void TapeStore::keepAtTheEnd()
+{
+    const QString failure = keepNow();
+    end();
+    if (!failure.isEmpty())
+        qWarning("The tape could not be kept in %s: %s", qPrintable(shown(path)), qPrintable(failure));
 }
 
 void TapeStore::written()
@@ -406,6 +533,11 @@ void TapeStore::writeFailed(const QString &reason)
 {
     if (!keeping || ended)
         return;
+    // keepNow() has seen the failure, and its caller tells it.
+    if (ending) {
+        emit tapeNotKept(reason);
+        return;
+    }
     // Written again with the next change or at the end.
     changed = true;
     if (!failureShown) {

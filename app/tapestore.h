@@ -11,17 +11,30 @@
 // kept file that cannot be read is moved aside and the user told once.
 // Switching it off deletes the file. The format is tapefile.h's; the writes
 // run on TapeWriter's thread.
+//
+// One running copy of the calculator keeps the tape: the one holding the
+// lock beside the file (TapeLock). Only that copy writes the file, deletes
+// it, and switches the choice. A copy started while another keeps the tape
+// says so once and does not keep its own; it offers the choice again only
+// once the settings say it is off, that is once the keeping copy switched
+// it off. A copy that cannot make a lock there at all (a read-only folder,
+// a full disk) keeps the tape without it, and tries to take the lock again
+// before every write, so that it never writes over the tape of a copy that
+// took the lock meanwhile.
 
 #include "tapefile.h"
 
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class QAction;
 class QEvent;
 class QTimer;
 class QWidget;
 class Tape;
+class TapeLock;
 class TapeMenu;
 class TapeWriter;
 
@@ -32,6 +45,7 @@ class TapeStore : public QObject
 public:
     // Adds its item to the tape's menu; window is where its boxes show.
     TapeStore(Tape *tape, TapeMenu *menu, QWidget *window);
+    ~TapeStore() override;
 
     // When the choice is on, fills the empty tape from the kept one; true
     // when there was a tape to take up. Changes are kept from then on.
@@ -40,10 +54,20 @@ public:
     // The kept tape's file.
     QString fileName() const { return path; }
 
-    // Writes the tape if it changed since the last write and waits until
-    // every write is done. The window's destructor calls it while the table
-    // still stands; nothing is written after it.
-    void keepNow();
+    // Writes the tape if it changed since the last write that succeeded,
+    // and waits until every write is done: the reason why the tape is not
+    // kept, or an empty string, also where the choice is off. After end(),
+    // nothing is written and the reason is empty.
+    QString keepNow();
+    // The run is ending: whoever ends it tells of a failed write (see
+    // LastTapeWrite); no notice of the store's own shows it any more.
+    void endingRun() { ending = true; }
+    // Nothing is written from here on; the lock goes to the next copy.
+    void end();
+    // The window's destructor calls it while the table still stands: the
+    // last keepNow(), then end(). A failure goes to the standard error
+    // output: no one is there to be asked.
+    void keepAtTheEnd();
     // Hands the changes since the last write to the writer at once, as is
     // done 0.4 s after a change.
     void keepSoon();
@@ -63,7 +87,14 @@ private:
     void written();
     void writeFailed(const QString &reason);
     void removeFailed(const QString &reason);
-    void tellUnreadable();
+    void tellUnreadable(const QString &reason);
+    void tellAtStart(const QString &text, const QString &informative);
+    void showStartBox();
+    void followTheChoice();
+    bool mayKeep();
+    void leaveToTheKeeper(bool atStart);
+    static QString keptElsewhere();
+    QString keeperDetails() const;
 
     bool readKept();
     bool fillTape(const QVector<KeptRow> &rows, int version, int *badLine, QString *label);
@@ -84,6 +115,7 @@ private:
     // A child: it finishes its last write as it is destroyed.
     TapeWriter *tapeWriter = nullptr;
     QString path;
+    std::unique_ptr<TapeLock> lock;
     // The rows last handed to the writer, and the first row of the tape that
     // changed since: a write takes only the changed rows anew, so it copies
     // few cells on the window's thread however long the tape.
@@ -95,10 +127,12 @@ private:
     // neither written over nor deleted during this run.
     bool blocked = false;
     bool ended = false;
+    bool ending = false;
     bool failureShown = false;
     // What the box shown once the window is up says, when the kept tape
-    // could not be read.
-    QString unreadable;
+    // could not be read or another copy keeps it.
+    QString startText;
+    QString startInformative;
 };
 
 #endif // TAPESTORE_H

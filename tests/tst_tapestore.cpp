@@ -145,6 +145,19 @@ private:
 
 const QRegularExpression asideName(QStringLiteral("^tape-unreadable-\\d{8}-\\d{6}(-\\d+)?\\.txt$"));
 
+// The lock of the copy that keeps the tape, beside the file while it runs.
+const QString LockName = QStringLiteral("tape.lock");
+
+// The folder as a running window leaves it: the lock must be there, and is
+// left out of the listing.
+QStringList listingWithTheLock(const QString &folder)
+{
+    QStringList listing = folderListing(folder);
+    if (!listing.removeOne(LockName))
+        listing << QStringLiteral("(no %1)").arg(LockName);
+    return listing;
+}
+
 } // namespace
 
 class TestTapeStore : public QObject
@@ -828,7 +841,7 @@ void TestTapeStore::unreadableFiles()
     QVERIFY2(box.contains(reason), qPrintable(box));
     QVERIFY2(box.contains(QDir::toNativeSeparators(keptFile())), qPrintable(box));
 
-    QStringList listing = folderListing(dataFolder());
+    QStringList listing = listingWithTheLock(dataFolder());
     if (setAside) {
         QCOMPARE(listing.size(), 1);
         const QString aside = listing.constFirst();
@@ -962,7 +975,7 @@ void TestTapeStore::anAsideNameAlreadyTaken()
     BoxReader reader;
     start();
     QTRY_COMPARE(reader.boxes.size(), 1);
-    QStringList listing = folderListing(dataFolder());
+    QStringList listing = listingWithTheLock(dataFolder());
     for (const QString &name : taken) {
         QVERIFY(listing.removeOne(name));
         QCOMPARE(fileContents(QDir(dataFolder()).filePath(name)), QByteArray("set aside before"));

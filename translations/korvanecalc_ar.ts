@@ -606,6 +606,34 @@ y-th root of x</source>
         <source>corrects the number in the history&apos;s current cell</source>
         <translation>يصحّح العدد في الخلية الحالية من السجل</translation>
     </message>
+    <message>
+        <source>Another copy of the calculator is keeping the tape, so this copy does not keep its tape between runs.</source>
+        <translation>نسخة أخرى من الحاسبة تحتفظ بالشريط، لذا لا تحتفظ هذه النسخة بشريطها بين مرات التشغيل.</translation>
+    </message>
+    <message>
+        <source>The kept tape, %1, stays as that copy writes it. To keep this copy&apos;s tape, save it with Save Tape As… in the tape&apos;s menu.</source>
+        <translation>يبقى الشريط المحفوظ، %1، كما تكتبه تلك النسخة. للاحتفاظ بشريط هذه النسخة، احفظه باستخدام «حفظ الشريط باسم…» في قائمة الشريط.</translation>
+    </message>
+    <message>
+        <source>The copy keeping it is process %1 on %2.</source>
+        <translation>النسخة التي تحتفظ به هي العملية %1 على %2.</translation>
+    </message>
+    <message>
+        <source>The calculator is ending, and the tape could not be kept in %1.</source>
+        <translation>الحاسبة تُغلق، وتعذّر الاحتفاظ بالشريط في %1.</translation>
+    </message>
+    <message>
+        <source>Try again once the disk has room or the folder can be written to, or save the tape to another file. Quit without keeping it, and the kept tape stays as it was last written.</source>
+        <translation>أعد المحاولة عندما تتوفر مساحة على القرص أو تصبح الكتابة في المجلد ممكنة، أو احفظ الشريط في ملف آخر. إن خرجت دون الاحتفاظ به، يبقى الشريط المحفوظ كما كُتب آخر مرة.</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>إعادة ال&amp;محاولة</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Without Keeping</source>
+        <translation>ال&amp;خروج دون الاحتفاظ</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -606,6 +606,34 @@ y-te Wurzel aus x</translation>
         <source>corrects the number in the history&apos;s current cell</source>
         <translation>korrigiert die Zahl in der aktuellen Zelle des Verlaufs</translation>
     </message>
+    <message>
+        <source>Another copy of the calculator is keeping the tape, so this copy does not keep its tape between runs.</source>
+        <translation>Ein anderer laufender Korvane-Rechner bewahrt den Rechenstreifen auf; dieser Rechner bewahrt seinen Rechenstreifen daher nicht bis zum nächsten Start auf.</translation>
+    </message>
+    <message>
+        <source>The kept tape, %1, stays as that copy writes it. To keep this copy&apos;s tape, save it with Save Tape As… in the tape&apos;s menu.</source>
+        <translation>Der aufbewahrte Rechenstreifen, %1, bleibt so, wie jener Rechner ihn schreibt. Um den Rechenstreifen dieses Rechners zu behalten, speichern Sie ihn mit „Rechenstreifen speichern unter …“ im Menü des Rechenstreifens.</translation>
+    </message>
+    <message>
+        <source>The copy keeping it is process %1 on %2.</source>
+        <translation>Der Rechner, der ihn aufbewahrt, ist Prozess %1 auf %2.</translation>
+    </message>
+    <message>
+        <source>The calculator is ending, and the tape could not be kept in %1.</source>
+        <translation>Der Rechner wird beendet, und der Rechenstreifen konnte nicht in %1 aufbewahrt werden.</translation>
+    </message>
+    <message>
+        <source>Try again once the disk has room or the folder can be written to, or save the tape to another file. Quit without keeping it, and the kept tape stays as it was last written.</source>
+        <translation>Versuchen Sie es erneut, sobald auf dem Datenträger Platz ist oder der Ordner beschreibbar ist, oder speichern Sie den Rechenstreifen in einer anderen Datei. Beenden Sie, ohne ihn aufzubewahren, so bleibt der aufbewahrte Rechenstreifen, wie er zuletzt geschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>&amp;Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Without Keeping</source>
+        <translation>&amp;Beenden, ohne aufzubewahren</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -606,6 +606,34 @@ raíz y-ésima de x</translation>
         <source>corrects the number in the history&apos;s current cell</source>
         <translation>corrige el número de la celda actual del historial</translation>
     </message>
+    <message>
+        <source>Another copy of the calculator is keeping the tape, so this copy does not keep its tape between runs.</source>
+        <translation>Otra instancia de la calculadora está conservando la cinta, así que esta no conserva su cinta entre sesiones.</translation>
+    </message>
+    <message>
+        <source>The kept tape, %1, stays as that copy writes it. To keep this copy&apos;s tape, save it with Save Tape As… in the tape&apos;s menu.</source>
+        <translation>La cinta conservada, %1, queda tal como la escribe la otra instancia. Para conservar la cinta de esta, guárdela con «Guardar cinta como…» en el menú de la cinta.</translation>
+    </message>
+    <message>
+        <source>The copy keeping it is process %1 on %2.</source>
+        <translation>La instancia que la conserva es el proceso %1 en %2.</translation>
+    </message>
+    <message>
+        <source>The calculator is ending, and the tape could not be kept in %1.</source>
+        <translation>La calculadora se está cerrando y no se pudo conservar la cinta en %1.</translation>
+    </message>
+    <message>
+        <source>Try again once the disk has room or the folder can be written to, or save the tape to another file. Quit without keeping it, and the kept tape stays as it was last written.</source>
+        <translation>Vuelva a intentarlo cuando haya espacio en el disco o se pueda escribir en la carpeta, o guarde la cinta en otro archivo. Si sale sin conservarla, la cinta conservada queda tal como se escribió por última vez.</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>&amp;Reintentar</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Without Keeping</source>
+        <translation>&amp;Salir sin conservar</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -606,6 +606,34 @@ racine y-ième de x</translation>
         <source>corrects the number in the history&apos;s current cell</source>
         <translation>corrige le nombre de la cellule courante de l’historique</translation>
     </message>
+    <message>
+        <source>Another copy of the calculator is keeping the tape, so this copy does not keep its tape between runs.</source>
+        <translation>Une autre instance de la calculatrice conserve la bande&#xa0;; celle-ci ne garde donc pas sa bande d’une session à l’autre.</translation>
+    </message>
+    <message>
+        <source>The kept tape, %1, stays as that copy writes it. To keep this copy&apos;s tape, save it with Save Tape As… in the tape&apos;s menu.</source>
+        <translation>La bande conservée, %1, reste telle que l’autre instance l’écrit. Pour garder la bande de celle-ci, enregistrez-la avec «&#xa0;Enregistrer la bande sous…&#xa0;» dans le menu de la bande.</translation>
+    </message>
+    <message>
+        <source>The copy keeping it is process %1 on %2.</source>
+        <translation>L’instance qui la conserve est le processus %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>The calculator is ending, and the tape could not be kept in %1.</source>
+        <translation>La calculatrice se termine, et la bande n’a pas pu être conservée dans %1.</translation>
+    </message>
+    <message>
+        <source>Try again once the disk has room or the folder can be written to, or save the tape to another file. Quit without keeping it, and the kept tape stays as it was last written.</source>
+        <translation>Réessayez une fois qu’il y a de la place sur le disque ou que le dossier est accessible en écriture, ou enregistrez la bande dans un autre fichier. Si vous quittez sans la conserver, la bande conservée reste telle qu’elle a été écrite la dernière fois.</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>&amp;Réessayer</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Without Keeping</source>
+        <translation>&amp;Quitter sans conserver</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -606,6 +606,34 @@ y-th root of x</source>
         <source>corrects the number in the history&apos;s current cell</source>
         <translation>מתקן את המספר בתא הנוכחי של ההיסטוריה</translation>
     </message>
+    <message>
+        <source>Another copy of the calculator is keeping the tape, so this copy does not keep its tape between runs.</source>
+        <translation>עותק אחר של המחשבון זוכר את הסרט, ולכן עותק זה אינו זוכר את הסרט שלו בין הפעלות.</translation>
+    </message>
+    <message>
+        <source>The kept tape, %1, stays as that copy writes it. To keep this copy&apos;s tape, save it with Save Tape As… in the tape&apos;s menu.</source>
+        <translation>הסרט השמור, %1, נשאר כפי שהעותק האחר כותב אותו. כדי לשמור את הסרט של עותק זה, שמרו אותו באמצעות &quot;שמירת הסרט בשם…&quot; בתפריט הסרט.</translation>
+    </message>
+    <message>
+        <source>The copy keeping it is process %1 on %2.</source>
+        <translation>העותק שזוכר אותו הוא התהליך %1 במחשב %2.</translation>
+    </message>
+    <message>
+        <source>The calculator is ending, and the tape could not be kept in %1.</source>
+        <translation>המחשבון נסגר, ולא ניתן לשמור את הסרט להפעלה הבאה ב־%1.</translation>
+    </message>
+    <message>
+        <source>Try again once the disk has room or the folder can be written to, or save the tape to another file. Quit without keeping it, and the kept tape stays as it was last written.</source>
+        <translation>נסו שוב כשיהיה מקום בדיסק או כשניתן יהיה לכתוב לתיקייה, או שמרו את הסרט בקובץ אחר. אם תצאו בלי לזכור אותו, הסרט השמור יישאר כפי שנכתב לאחרונה.</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>&amp;ניסיון נוסף</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Without Keeping</source>
+        <translation>&amp;יציאה בלי לזכור</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -606,6 +606,34 @@ y-th root of x</source>
         <source>corrects the number in the history&apos;s current cell</source>
         <translation>исправляет число в текущей ячейке журнала</translation>
     </message>
+    <message>
+        <source>Another copy of the calculator is keeping the tape, so this copy does not keep its tape between runs.</source>
+        <translation>Ленту уже хранит другая копия калькулятора, поэтому эта копия не хранит свою ленту между запусками.</translation>
+    </message>
+    <message>
+        <source>The kept tape, %1, stays as that copy writes it. To keep this copy&apos;s tape, save it with Save Tape As… in the tape&apos;s menu.</source>
+        <translation>Сохранённая лента, %1, остаётся такой, какой её записывает та копия. Чтобы сохранить ленту этой копии, сохраните её командой «Сохранить ленту как…» в меню ленты.</translation>
+    </message>
+    <message>
+        <source>The copy keeping it is process %1 on %2.</source>
+        <translation>Ленту хранит копия — процесс %1 на %2.</translation>
+    </message>
+    <message>
+        <source>The calculator is ending, and the tape could not be kept in %1.</source>
+        <translation>Калькулятор завершает работу, а ленту не удалось сохранить для следующего запуска в %1.</translation>
+    </message>
+    <message>
+        <source>Try again once the disk has room or the folder can be written to, or save the tape to another file. Quit without keeping it, and the kept tape stays as it was last written.</source>
+        <translation>Повторите попытку, когда на диске появится место или в папку можно будет записывать, либо сохраните ленту в другой файл. Если выйти без сохранения, сохранённая лента останется такой, какой была записана в последний раз.</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Without Keeping</source>
+        <translation>&amp;Выйти без сохранения ленты</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

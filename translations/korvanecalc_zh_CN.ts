@@ -606,6 +606,34 @@ x 的 y 次方根</translation>
         <source>corrects the number in the history&apos;s current cell</source>
         <translation>更正历史记录当前单元格中的数字</translation>
     </message>
+    <message>
+        <source>Another copy of the calculator is keeping the tape, so this copy does not keep its tape between runs.</source>
+        <translation>另一个正在运行的计算器正在保留纸带，因此本计算器不会保留自己的纸带供下次使用。</translation>
+    </message>
+    <message>
+        <source>The kept tape, %1, stays as that copy writes it. To keep this copy&apos;s tape, save it with Save Tape As… in the tape&apos;s menu.</source>
+        <translation>保留的纸带 %1 保持为那个计算器所写的内容。若要保留本计算器的纸带，请用纸带菜单中的“纸带另存为…”将其保存。</translation>
+    </message>
+    <message>
+        <source>The copy keeping it is process %1 on %2.</source>
+        <translation>保留纸带的是 %2 上的进程 %1。</translation>
+    </message>
+    <message>
+        <source>The calculator is ending, and the tape could not be kept in %1.</source>
+        <translation>计算器即将退出，但无法将纸带保留到 %1。</translation>
+    </message>
+    <message>
+        <source>Try again once the disk has room or the folder can be written to, or save the tape to another file. Quit without keeping it, and the kept tape stays as it was last written.</source>
+        <translation>请在磁盘有空间或文件夹可写入后重试，或将纸带保存到另一个文件。若不保留就退出，保留的纸带将保持上次写入时的内容。</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>重试(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit Without Keeping</source>
+        <translation>退出且不保留(&amp;Q)</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

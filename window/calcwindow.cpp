@@ -77,7 +77,7 @@ CalcWindow::CalcWindow(QWidget *parent)
     connect(numberEditor, &NumberEditor::corrected, this, &CalcWindow::correctNumber);
     auto *clipboard = new TapeClipboard(this, tape, tapeMenu, [this] { return displayedNumber(); });
     connect(clipboard, &TapeClipboard::numberPasted, this, &CalcWindow::enterNumber);
-    keepTape(tapeMenu);
+    keepTape(tapeMenu, clipboard);
     auto *keyboard = new KeyboardLayer(this, keys, viewMenu, tape);
     connect(keyboard, &KeyboardLayer::backspacePressed, this, &CalcWindow::backspace);
     connect(keyboard, &KeyboardLayer::takeBack, this, &CalcWindow::tblItemClicked);

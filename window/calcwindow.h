@@ -27,7 +27,10 @@
 //                                undo() and redo()
 //   app/calcwindowsettings.cpp   view mode and the window's place restored at
 //                                start, values saved at the end, and the tape
-//                                kept between runs (TapeStore)
+//                                kept between runs (TapeStore, by one copy at
+//                                a time: TapeLock) and written as the run ends
+//                                (LastTapeWrite); app/orderlyending.cpp ends
+//                                the run on SIGTERM, SIGHUP and SIGINT
 //
 // The capabilities beside the window are handed what they need: the Tape,
 // the keys (CalcKeys), the View menu, the tape's context menu (TapeMenu), the
@@ -58,6 +61,7 @@
 
 class BinOpButton;
 class KeyboardReference;
+class LastTapeWrite;
 class QMenu;
 class QPushButton;
 class QSettings;
@@ -65,6 +69,7 @@ class QTableWidgetItem;
 class ScreenFit;
 class StepHistory;
 class Tape;
+class TapeClipboard;
 class TapeMenu;
 class TapeStore;
 struct CalcState;
@@ -81,6 +86,14 @@ public:
     // The number the display line shows: the entry while it is typed or
     // taken back, otherwise the accumulated number; Empty when the line is.
     CalcNumber displayedNumber() const;
+
+    // The end of this run comes where no one can answer a box (a signal
+    // ends it): a kept tape that cannot be written is told on the standard
+    // error output alone.
+    void endUnattended();
+    // The program's exit status once the event loop has ended: 1 where the
+    // kept tape could not be written at the end, otherwise 0.
+    int endStatus() const;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -130,7 +143,7 @@ private:
     void restorePlace(QSettings &settings);
     QMenu *buildMenu();
     void addHelpKey();
-    void keepTape(TapeMenu *tapeMenu);
+    void keepTape(TapeMenu *tapeMenu, TapeClipboard *clipboard);
     void saveSettings(QSettings &settings);
     void keepTapeNow();
     void retranslateKeys();
@@ -155,6 +168,7 @@ private:
     CalcKeys keys;
     QMenu *viewMenu = nullptr;
     TapeStore *keptTape = nullptr;
+    LastTapeWrite *lastTapeWrite = nullptr;
     ScreenFit *screenFit = nullptr;
     KeyboardReference *keyboardReference = nullptr;
 

@@ -134,7 +134,7 @@ void TapeClipboard::copyTape()
     setClipboardText(tapeText(rows()));
 }
 
-void TapeClipboard::saveTapeAs()
+bool TapeClipboard::saveTapeAs()
 {
     QString suggested = lastFileName;
     if (suggested.isEmpty()) {
@@ -150,9 +150,9 @@ void TapeClipboard::saveTapeAs()
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
+        return false;
     lastFileName = dialog.selectedFiles().constFirst();
-    saveTape(lastFileName);
+    return saveTape(lastFileName);
 }
 
 bool TapeClipboard::saveTape(const QString &fileName)

@@ -36,6 +36,9 @@ public:
     // byte is written; a failure shows one message box naming the file and
     // the reason.
     bool saveTape(const QString &fileName);
+    // Save Tape As…: asks for a file in a dialog and saves the tape there;
+    // false where the dialog was cancelled or the saving failed (and told).
+    bool saveTapeAs();
 
 signals:
     // A pasted number, to become the entry as if it had been typed.
@@ -49,7 +52,6 @@ private:
     void copyCell();
     void copyRow();
     void copyTape();
-    void saveTapeAs();
     void enableItems();
     void retranslate();
     QString cellText(int row, int column) const;

@@ -26,8 +26,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHash>
@@ -39,6 +41,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
@@ -46,6 +49,8 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QWindow>
+
+#include <csignal>
 
 namespace {
 
@@ -85,6 +90,12 @@ void report(QMainWindow *window)
 //                        <name>.display and <name>.newestRowShown to the report
 //   box                  waits for a modal message box, appends box=<text> and
 //                        <informative text> (escaped) to the report, closes it
+//   box:<button>         the same, closing it with the button of this caption
+//   savefile:<path>      waits for a modal file dialog, and saves to that file
+//   tapeitem:<name>:<caption>  opens the tape's menu as a right click does and
+//                        appends <name>=checked|unchecked enabled|disabled for
+//                        its item with this caption, then closes the menu
+//   raise:<signal>       sends the program the signal of this number, at once
 //   burst:<n>:<captions> clicks the captions n times over, one pass per turn of the
 //                        event loop, appending "<pass> <monotonic ms>" after each
 //                        to $KORVANE_AGENT_REPORT.burst (0 passes: until killed)
@@ -147,14 +158,16 @@ QString tapeText(const QTableWidget *table)
     return rows.join(QStringLiteral("; "));
 }
 
-// Whether any action was triggered.
+// Whether there was such an item. A disabled one does nothing, as for a
+// user (QAction::trigger() would act all the same).
 bool triggerTapeItem(QMainWindow *window, const QString &caption)
 {
     bool found = false;
     for (QMenu *menu : tapeTable(window)->findChildren<QMenu *>()) {
         for (QAction *action : menu->actions()) {
             if (QString(action->text()).remove(QLatin1Char('&')) == caption) {
-                action->trigger();
+                if (action->isEnabled())
+                    action->trigger();
                 found = true;
             }
         }
@@ -194,15 +207,70 @@ void dump(QMainWindow *window, const QString &name)
     note(name + QStringLiteral(".newestRowShown"), shown ? QStringLiteral("yes") : QStringLiteral("no"));
 }
 
-// False while there is no box to read yet.
-bool readBox()
+// False while there is no box to read yet. The box is closed with the
+// button of that caption, or its first one.
+bool readBox(const QString &button)
 {
+    // A box read is not read again: the next step waits for the next box.
+    static QPointer<QMessageBox> read;
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
+    if (!box || !box->isVisible() || box == read)
         return false;
+    read = box;
     note(QStringLiteral("box"), box->text() + QLatin1Char('\n') + box->informativeText());
-    QTimer::singleShot(0, box, [box] { QTest::mouseClick(box->buttons().value(0), Qt::LeftButton); });
+    QAbstractButton *chosen = button.isEmpty() ? box->buttons().value(0) : nullptr;
+    for (QAbstractButton *b : box->buttons()) {
+        if (!chosen && QString(b->text()).remove(QLatin1Char('&')) == caption(button))
+            chosen = b;
+    }
+    if (!chosen) {
+        note(QStringLiteral("unplayed"), QStringLiteral("box:") + button);
+        chosen = box->buttons().value(0);
+    }
+    QTimer::singleShot(0, box, [chosen] { QTest::mouseClick(chosen, Qt::LeftButton); });
     return true;
+}
+
+// False while there is no file dialog yet.
+bool saveFile(const QString &path)
+{
+    auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible())
+        return false;
+    // Typed into the file name box, as a user does, and Return pressed.
+    QTimer::singleShot(0, dialog, [dialog, path] {
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+            name->setText(path);
+            QTest::keyClick(name, Qt::Key_Return);
+        } else {
+            note(QStringLiteral("unplayed"), QStringLiteral("savefile:") + path);
+            dialog->reject();
+        }
+    });
+    return true;
+}
+
+// The state of the tape menu's item as a user sees it, once the menu is open.
+bool noteTapeItem(QMainWindow *window, const QString &name, const QString &itemCaption)
+{
+    QTableWidget *table = tapeTable(window);
+    QWidget *viewport = table->viewport();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), viewport->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(viewport, &request);
+    bool found = false;
+    for (QMenu *menu : table->findChildren<QMenu *>()) {
+        if (!menu->isVisible())
+            continue;
+        for (QAction *action : menu->actions()) {
+            if (QString(action->text()).remove(QLatin1Char('&')) == itemCaption) {
+                note(name, QStringLiteral("%1 %2").arg(action->isChecked() ? "checked" : "unchecked",
+                                                       action->isEnabled() ? "enabled" : "disabled"));
+                found = true;
+            }
+        }
+        menu->hide();
+    }
+    return found;
 }
 
 // One pass of a burst; false once the burst is over.
@@ -376,6 +444,10 @@ bool play(QMainWindow *window, const QString &step)
     }
     if (step.startsWith(QLatin1String("tape:")))
         return triggerTapeItem(window, step.mid(5));
+    if (step.startsWith(QLatin1String("raise:")))
+        return std::raise(step.mid(6).toInt()) == 0;
+    if (step.startsWith(QLatin1String("tapeitem:")))
+        return noteTapeItem(window, step.section(QLatin1Char(':'), 1, 1), step.section(QLatin1Char(':'), 2));
     if (step.startsWith(QLatin1String("dump:"))) {
         dump(window, step.mid(5));
         return true;
@@ -387,6 +459,7 @@ bool play(QMainWindow *window, const QString &step)
         return true;
     }
     return step.startsWith(QLatin1String("waitfile:")) || step == QLatin1String("box")
+           || step.startsWith(QLatin1String("box:")) || step.startsWith(QLatin1String("savefile:"))
            || step.startsWith(QLatin1String("burst:"));
 }
 
@@ -400,7 +473,11 @@ void playSteps()
             QTimer::singleShot(20, playSteps);
             return;
         }
-        if (step == QLatin1String("box") && !readBox()) {
+        if ((step == QLatin1String("box") || step.startsWith(QLatin1String("box:"))) && !readBox(step.mid(4))) {
+            QTimer::singleShot(20, playSteps);
+            return;
+        }
+        if (step.startsWith(QLatin1String("savefile:")) && !saveFile(step.mid(9))) {
             QTimer::singleShot(20, playSteps);
             return;
         }

@@ -8,6 +8,8 @@
 #include <QProcessEnvironment>
 #include <QTest>
 
+#include <cstdio>
+
 namespace {
 
 // The agent writes a value's backslashes, line breaks and tabs as \\, \n and \t.
@@ -31,7 +33,8 @@ QString unescaped(const QString &value)
 
 namespace TestSupport {
 
-QProcess *startAgentRun(const QString &home, const QString &steps, const QString &report, QObject *parent)
+QProcess *startAgentRun(const QString &home, const QString &steps, const QString &report, QObject *parent,
+                        bool readErrors)
 {
     const QDir folder(home);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -47,7 +50,7 @@ QProcess *startAgentRun(const QString &home, const QString &steps, const QString
     // Parented, so that a test that fails before finishing still stops it.
     auto *program = new QProcess(parent);
     program->setProcessEnvironment(env);
-    program->setProcessChannelMode(QProcess::ForwardedChannels);
+    program->setProcessChannelMode(readErrors ? QProcess::ForwardedOutputChannel : QProcess::ForwardedChannels);
     program->start(QStringLiteral(KORVANE_BINARY), QStringList());
     return program;
 }
@@ -62,11 +65,20 @@ AgentRun finishAgentRun(QProcess *program, const QString &home, const QString &r
         run.exitCode = program->exitCode();
         run.status = program->exitStatus();
     }
+    if (program->processChannelMode() == QProcess::ForwardedOutputChannel) {
+        const QByteArray errors = program->readAllStandardError();
+        run.errors = QString::fromLocal8Bit(errors);
+        fputs(errors.constData(), stderr);
+    }
     delete program;
     QFile seen(QDir(home).filePath(report));
     if (seen.open(QIODevice::ReadOnly)) {
-        for (const QString &line : QString::fromUtf8(seen.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            run.seen.insert(line.section(QLatin1Char('='), 0, 0), unescaped(line.section(QLatin1Char('='), 1)));
+        for (const QString &line : QString::fromUtf8(seen.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QString key = line.section(QLatin1Char('='), 0, 0);
+            run.seen.insert(key, unescaped(line.section(QLatin1Char('='), 1)));
+            if (key == QLatin1String("shownBox"))
+                run.boxes << run.seen.value(key);
+        }
     }
     // A step that found nothing to act on means the test did not play what it says.
     if (run.seen.contains(QStringLiteral("unplayed")))
