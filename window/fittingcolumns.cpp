@@ -6,16 +6,21 @@
 #include "tape.h"
 
 #include <QEvent>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 FittingColumns::FittingColumns(Tape *tape)
     : QObject(tape), tape(tape)
 {
+    std::fill(std::begin(latinAdvances), std::end(latinAdvances), -1.0);
     QTableWidget *table = tape->table();
     for (int c = 0; c < table->columnCount(); ++c)
         givenWidths << table->columnWidth(c);
@@ -33,16 +38,53 @@ bool FittingColumns::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-int FittingColumns::textWidth(int row, int column) const
+// The text's characters' advances added up: laying out every text, as
+// QFontMetrics::horizontalAdvance() does, took seconds for a long kept tape,
+// most of its start. For the digits, points, signs and letters of the cells
+// the sum comes within a pixel of the laid-out width, and one more pixel is
+// kept for that.
+int FittingColumns::textWidth(int row, int column)
 {
     const QTableWidgetItem *item = tape->table()->item(row, column);
-    if (!item || item->text().isEmpty())
+    if (!item)
+        return 0;
+    const QString text = item->text();
+    if (text.isEmpty())
         return 0;
     QTableWidget *table = tape->table();
-    // The text, and the margins the style's item delegate keeps on both sides.
-    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
     const QFont font = item->font().resolve(table->font());
-    return QFontMetrics(font).horizontalAdvance(item->text()) + 2 * margin + 2;
+    if (font != measuredFont) {
+        measuredFont = font;
+        std::fill(std::begin(latinAdvances), std::end(latinAdvances), -1.0);
+        otherAdvances.clear();
+    }
+    qreal width = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        char32_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), text.at(++i).unicode());
+        width += advance(c);
+    }
+    // The margins the style's item delegate keeps on both sides.
+    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    return int(std::ceil(width)) + 1 + 2 * margin + 2;
+}
+
+qreal FittingColumns::advance(char32_t character)
+{
+    if (character < 256 && latinAdvances[character] >= 0)
+        return latinAdvances[character];
+    if (character >= 256) {
+        const auto known = otherAdvances.constFind(character);
+        if (known != otherAdvances.constEnd())
+            return known.value();
+    }
+    const qreal width = QFontMetricsF(measuredFont).horizontalAdvance(QString::fromUcs4(&character, 1));
+    if (character < 256)
+        latinAdvances[character] = width;
+    else
+        otherAdvances.insert(character, width);
+    return width;
 }
 
 void FittingColumns::fitRows(int firstRow)

@@ -4,6 +4,8 @@
 #ifndef FITTINGCOLUMNS_H
 #define FITTINGCOLUMNS_H
 
+#include <QFont>
+#include <QHash>
 #include <QObject>
 #include <QVector>
 
@@ -29,9 +31,14 @@ private:
     void fitRows(int firstRow);
     void fitAll();
     void askForRoom();
-    int textWidth(int row, int column) const;
+    int textWidth(int row, int column);
+    qreal advance(char32_t character);
 
     Tape *tape;
+    // Each character's advance in the font last measured, measured once.
+    QFont measuredFont;
+    qreal latinAdvances[256];
+    QHash<char32_t, qreal> otherAdvances;
     // The widths the columns were given, the least they keep.
     QVector<int> givenWidths;
 };
