@@ -183,6 +183,12 @@ bool TapeStore::readKept()
         setAside(QCoreApplication::translate("CalcWindow", "Line %2 of %1 is damaged.")
                      .arg(shown(path), QString::number(reading.line)));
         return false;
+    case KeptTapeReading::NotKeptText:
+        setAside(QCoreApplication::translate("CalcWindow", "Line %2 of %1 holds a typed text that the calculator "
+                                                           "does not keep: longer than %3 characters, or with "
+                                                           "others than digits, \".\", \"E\" and \"-\".")
+                     .arg(shown(path), QString::number(reading.line), QString::number(MaxKeptTextLength)));
+        return false;
     default:
         setAside(QCoreApplication::translate("CalcWindow", "%1 is larger than %2 MiB or longer than %3 rows.")
                      .arg(shown(path), QString::number(MaxKeptTapeBytes >> 20), QString::number(MaxKeptTapeRows)));

@@ -178,6 +178,7 @@ private slots:
     void unreadableFiles();
     void writeFailures_data();
     void writeFailures();
+    void aTextTypedTooLongIsNotKept();
     void anAsideNameAlreadyTaken();
     void aDamagedFileThatCannotBeMovedAside();
     void switchedOffWhenTheFileCannotBeDeleted();
@@ -648,6 +649,10 @@ void TestTapeStore::unreadableFiles_data()
         << "Line 3 of %1 names an operation that the calculator does not have: mod" << true;
     QTest::newRow("bytes that are not UTF-8") << "file" << QByteArray(good).replace("n:5", "t:\xC3\x28")
                                               << "Line 3 of" << true;
+    // Drawn on every repaint, it held the first key for half a minute.
+    QTest::newRow("50 MiB of typed digits") << "file" << QByteArray(good).replace("n:5", "t:" + QByteArray(50 << 20, '7'))
+                                            << "Line 3 of %1 holds a typed text that the calculator does not keep: "
+                                               "longer than 256 characters" << true;
     // The full stop: the size is checked before the file is read.
     QTest::newRow("a huge file") << "huge" << QByteArray("KorvaneCalc tape 1\n") << "is larger than 64 MiB." << true;
     QTest::newRow("too many rows") << "file" << tooManyRows << "longer than 1000000 rows" << true;
@@ -829,6 +834,30 @@ void TestTapeStore::writeFailures()
     QCOMPARE(fileContents(keptFile()), old);
     QCOMPARE(folderListing(dataFolder()), listing);
 #endif
+}
+
+// A text typed longer than is kept takes the rows before it out of the
+// kept tape, which the next start reads without a word.
+void TestTapeStore::aTextTypedTooLongIsNotKept()
+{
+    storeChoice(true);
+    start();
+    // It never becomes a number: its exponent is too large.
+    play(window.get(), table, QStringLiteral("1 E") + QStringLiteral(" 9").repeated(MaxKeptTextLength));
+    QCOMPARE(displayText(window.get()).size(), MaxKeptTextLength + 2);
+    play(window.get(), table, QStringLiteral("+ 2 = * 3 ="));
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(tableText(table).section(QLatin1String("; "), 1), QStringLiteral("INF, *, 3; INF"));
+    end();
+
+    BoxReader reader;
+    start();
+    QCOMPARE(tableText(table), QStringLiteral("INF, *, 3; INF"));
+    play(window.get(), table, QStringLiteral("- 1 ="));
+    QCOMPARE(tableText(table), QStringLiteral("INF, *, 3; INF, -, 1; INF"));
+    end();
+    QCOMPARE(reader.boxes, QStringList());
+    QCOMPARE(folderListing(dataFolder()), QStringList{QStringLiteral("tape.txt")});
 }
 
 // Two starts within a second both set a damaged file aside: the second

@@ -555,6 +555,10 @@ y-th root of x</source>
         <source>Letters that are not the key of that caption:</source>
         <translation>حروف ليست المفتاح الذي يحمل الاسم نفسه:</translation>
     </message>
+    <message>
+        <source>Line %2 of %1 holds a typed text that the calculator does not keep: longer than %3 characters, or with others than digits, &quot;.&quot;, &quot;E&quot; and &quot;-&quot;.</source>
+        <translation>السطر %2 من %1 يحوي نصًا مكتوبًا لا تحفظه الحاسبة: أطول من %3 حرفًا، أو فيه أحرف غير الأرقام و«.» و«E» و«-».</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -555,6 +555,10 @@ y-te Wurzel aus x</translation>
         <source>Letters that are not the key of that caption:</source>
         <translation>Buchstaben, die nicht die Taste mit dieser Aufschrift sind:</translation>
     </message>
+    <message>
+        <source>Line %2 of %1 holds a typed text that the calculator does not keep: longer than %3 characters, or with others than digits, &quot;.&quot;, &quot;E&quot; and &quot;-&quot;.</source>
+        <translation>Zeile %2 von %1 enthält einen getippten Text, den der Rechner nicht aufbewahrt: länger als %3 Zeichen oder mit anderen Zeichen als Ziffern, „.“, „E“ und „-“.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

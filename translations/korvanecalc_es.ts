@@ -555,6 +555,10 @@ raíz y-ésima de x</translation>
         <source>Letters that are not the key of that caption:</source>
         <translation>Letras que no son la tecla con ese rótulo:</translation>
     </message>
+    <message>
+        <source>Line %2 of %1 holds a typed text that the calculator does not keep: longer than %3 characters, or with others than digits, &quot;.&quot;, &quot;E&quot; and &quot;-&quot;.</source>
+        <translation>La línea %2 de %1 contiene un texto tecleado que la calculadora no guarda: de más de %3 caracteres, o con otros caracteres que dígitos, «.», «E» y «-».</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

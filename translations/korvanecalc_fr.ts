@@ -555,6 +555,10 @@ racine y-ième de x</translation>
         <source>Letters that are not the key of that caption:</source>
         <translation>Lettres qui ne sont pas la touche de ce libellé :</translation>
     </message>
+    <message>
+        <source>Line %2 of %1 holds a typed text that the calculator does not keep: longer than %3 characters, or with others than digits, &quot;.&quot;, &quot;E&quot; and &quot;-&quot;.</source>
+        <translation>La ligne %2 de %1 contient un texte saisi que la calculatrice ne conserve pas&#xa0;: plus long que %3 caractères, ou avec d’autres caractères que des chiffres, «&#xa0;.&#xa0;», «&#xa0;E&#xa0;» et «&#xa0;-&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

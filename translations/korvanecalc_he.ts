@@ -555,6 +555,10 @@ y-th root of x</source>
         <source>Letters that are not the key of that caption:</source>
         <translation>אותיות שאינן המקש בעל אותו כיתוב:</translation>
     </message>
+    <message>
+        <source>Line %2 of %1 holds a typed text that the calculator does not keep: longer than %3 characters, or with others than digits, &quot;.&quot;, &quot;E&quot; and &quot;-&quot;.</source>
+        <translation>שורה %2 בקובץ %1 מכילה טקסט מוקלד שהמחשבון אינו שומר: ארוך מ־%3 תווים, או עם תווים שאינם ספרות, „.”, „E” ו־„-”.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -555,6 +555,10 @@ y-th root of x</source>
         <source>Letters that are not the key of that caption:</source>
         <translation>Буквы, которые не нажимают клавишу с такой надписью:</translation>
     </message>
+    <message>
+        <source>Line %2 of %1 holds a typed text that the calculator does not keep: longer than %3 characters, or with others than digits, &quot;.&quot;, &quot;E&quot; and &quot;-&quot;.</source>
+        <translation>Строка %2 файла %1 содержит набранный текст, который калькулятор не сохраняет: длиннее %3 символов или с символами, кроме цифр, «.», «E» и «-».</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -555,6 +555,10 @@ x 的 y 次方根</translation>
         <source>Letters that are not the key of that caption:</source>
         <translation>与同名按键不对应的字母：</translation>
     </message>
+    <message>
+        <source>Line %2 of %1 holds a typed text that the calculator does not keep: longer than %3 characters, or with others than digits, &quot;.&quot;, &quot;E&quot; and &quot;-&quot;.</source>
+        <translation>%1 的第 %2 行包含计算器不保留的输入文本：超过 %3 个字符，或含有数字、“.”、“E”和“-”以外的字符。</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
