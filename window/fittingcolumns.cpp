@@ -61,6 +61,10 @@ int FittingColumns::textWidth(int row, int column)
     qreal width = 0;
     for (int i = 0; i < text.size(); ++i) {
         char32_t c = text.at(i).unicode();
+        if (c < 256 && latinAdvances[c] >= 0) {
+            width += latinAdvances[c];
+            continue;
+        }
         if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             c = QChar::surrogateToUcs4(char16_t(c), text.at(++i).unicode());
         width += advance(c);
