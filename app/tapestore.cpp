@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
+
 namespace {
 
 const QString KeepKey = QStringLiteral("keepTape");
@@ -53,6 +55,25 @@ QString asideName(const QFileInfo &file, int attempt)
     if (attempt > 1)
         name += QLatin1Char('-') + QString::number(attempt);
     return file.absoluteDir().filePath(name + QLatin1Char('.') + file.suffix());
+}
+
+// Something is there under that name: a file, a folder, or a link, also
+// one that leads nowhere.
+bool isTaken(const QString &name)
+{
+    const QFileInfo info(name);
+    return info.exists() || info.isSymLink();
+}
+
+// Renames the entry itself, also a link (QFile::rename() looks at what a
+// link leads to, and refuses a dangling one); never over another entry.
+bool renameEntry(const QString &from, const QString &to)
+{
+#ifdef Q_OS_UNIX
+    if (QFileInfo(from).isSymLink())
+        return !isTaken(to) && ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#endif
+    return QFile::rename(from, to);
 }
 
 KeptCell keptNumber(const CalcNumber *number)
@@ -127,6 +148,12 @@ TapeWriter *TapeStore::writer()
 bool TapeStore::readKept()
 {
     const QFileInfo info(path);
+    // A link, dangling or not, is not the file: it is moved aside itself,
+    // and nothing is read or written through it.
+    if (info.isSymLink()) {
+        setAside(QCoreApplication::translate("CalcWindow", "%1 is a symbolic link, not a plain file.").arg(shown(path)));
+        return false;
+    }
     if (!info.exists())
         return false;
     if (info.isDir()) {
@@ -246,11 +273,11 @@ void TapeStore::setAside(const QString &reason)
     QString aside;
     for (int attempt = 1; attempt <= 100 && aside.isEmpty(); ++attempt) {
         const QString candidate = asideName(info, attempt);
-        // rename() never replaces a file that is there.
-        if (!QFileInfo::exists(candidate) && QFile::rename(path, candidate))
-            aside = candidate;
-        else if (!QFileInfo::exists(candidate))
+        if (isTaken(candidate))
+            continue;
+        if (!renameEntry(path, candidate))
             break; // it cannot be renamed at all
+        aside = candidate;
     }
     if (aside.isEmpty()) {
         blocked = true;

@@ -179,6 +179,7 @@ private slots:
     void writeFailures_data();
     void writeFailures();
     void aTextTypedTooLongIsNotKept();
+    void aLinkPutInItsPlaceIsNotWrittenThrough();
     void anAsideNameAlreadyTaken();
     void aDamagedFileThatCannotBeMovedAside();
     void switchedOffWhenTheFileCannotBeDeleted();
@@ -659,6 +660,11 @@ void TestTapeStore::unreadableFiles_data()
     QTest::newRow("no permission to read it") << "unreadable" << good << "could not be opened: Permission denied"
                                               << true;
     QTest::newRow("a named pipe in its place") << "pipe" << QByteArray() << "is not a plain file" << true;
+    // The link itself is moved aside; where it leads stays as it is.
+    QTest::newRow("a dangling symbolic link in its place") << "dangling" << QByteArray()
+                                                           << "%1 is a symbolic link, not a plain file." << true;
+    QTest::newRow("a symbolic link to a tape elsewhere") << "link" << good
+                                                         << "%1 is a symbolic link, not a plain file." << true;
     QTest::newRow("a folder in its place") << "folder" << QByteArray() << "A folder is in the place of the kept tape"
                                            << false;
 }
@@ -681,8 +687,15 @@ void TestTapeStore::unreadableFiles()
     const QString inside = QDir(keptFile()).filePath(QStringLiteral("notes.txt"));
     const QString top = QFileInfo(QDir::homePath()).absolutePath(); // the test's temporary folder
     std::unique_ptr<RefusingFolder> unreadable;
+    // Where a link leads: a tape of another folder, or nothing.
+    const QString elsewhere = QDir(top).filePath(QStringLiteral("elsewhere/tape.txt"));
+    QDir(QFileInfo(elsewhere).absolutePath()).removeRecursively();
     if (kind == QLatin1String("folder")) {
         writeFile(inside, "the user's own");
+    } else if (kind == QLatin1String("dangling") || kind == QLatin1String("link")) {
+        if (kind == QLatin1String("link"))
+            writeFile(elsewhere, contents);
+        QVERIFY(QFile::link(elsewhere, keptFile()));
     } else if (kind == QLatin1String("pipe")) {
         QVERIFY(::mkfifo(QFile::encodeName(keptFile()).constData(), 0600) == 0);
     } else if (kind == QLatin1String("unreadable")) {
@@ -727,12 +740,27 @@ void TestTapeStore::unreadableFiles()
                               + QDir::toNativeSeparators(QDir(dataFolder()).filePath(aside))),
                  qPrintable(box));
         const QString asidePath = QDir(dataFolder()).filePath(aside);
-        if (kind == QLatin1String("pipe"))
-            QVERIFY(!QFileInfo(asidePath).isFile() && QFileInfo(asidePath).exists());
-        else if (kind == QLatin1String("huge"))
-            QCOMPARE(QFileInfo(asidePath).size(), MaxKeptTapeBytes + 1);
-        else
-            QCOMPARE(fileContents(asidePath), contents);
+        const bool linked = kind == QLatin1String("dangling") || kind == QLatin1String("link");
+        // What was set aside, untouched, and where a link leads, untouched.
+        const auto untouched = [&] {
+            if (kind == QLatin1String("pipe")) {
+                QVERIFY(!QFileInfo(asidePath).isFile() && QFileInfo(asidePath).exists());
+            } else if (kind == QLatin1String("huge")) {
+                QCOMPARE(QFileInfo(asidePath).size(), MaxKeptTapeBytes + 1);
+            } else if (linked) {
+                QVERIFY(QFileInfo(asidePath).isSymLink());
+                QCOMPARE(QFileInfo(asidePath).symLinkTarget(), elsewhere);
+                if (kind == QLatin1String("link"))
+                    QCOMPARE(fileContents(elsewhere), contents);
+                else
+                    QVERIFY(!QFileInfo::exists(elsewhere));
+                QCOMPARE(folderListing(QFileInfo(elsewhere).absolutePath()),
+                         kind == QLatin1String("link") ? QStringList{QStringLiteral("tape.txt")} : QStringList());
+            } else {
+                QCOMPARE(fileContents(asidePath), contents);
+            }
+        };
+        untouched();
 
         // The calculation goes on, and is kept in a file of its own.
         play(window.get(), table, QStringLiteral("2 + 3 ="));
@@ -740,8 +768,8 @@ void TestTapeStore::unreadableFiles()
         end();
         listing = folderListing(dataFolder());
         QCOMPARE(listing, (QStringList{aside, QStringLiteral("tape.txt")}));
-        if (kind != QLatin1String("pipe") && kind != QLatin1String("huge"))
-            QCOMPARE(fileContents(asidePath), contents);
+        QVERIFY(!QFileInfo(keptFile()).isSymLink());
+        untouched();
 
         // The next start reads the new file, and says nothing.
         start();
@@ -857,6 +885,32 @@ void TestTapeStore::aTextTypedTooLongIsNotKept()
     QCOMPARE(tableText(table), QStringLiteral("INF, *, 3; INF, -, 1; INF"));
     end();
     QCOMPARE(reader.boxes, QStringList());
+    QCOMPARE(folderListing(dataFolder()), QStringList{QStringLiteral("tape.txt")});
+}
+
+// A link put in the file's place during the run, where nothing was to be
+// read at the start: no write goes through it, and the user is told once.
+void TestTapeStore::aLinkPutInItsPlaceIsNotWrittenThrough()
+{
+    storeChoice(true);
+    const QString elsewhere = QDir(QFileInfo(QDir::homePath()).absolutePath()).filePath(QStringLiteral("nowhere.txt"));
+    QFile::remove(elsewhere);
+    BoxReader reader;
+    start();
+    QVERIFY(QDir().mkpath(dataFolder()));
+    QVERIFY(QFile::link(elsewhere, keptFile()));
+    play(window.get(), table, QStringLiteral("2 + 3 ="));
+    QTRY_COMPARE(reader.boxes.size(), 1);
+    QCOMPARE(reader.modality, QStringList{QStringLiteral("not modal")});
+    QVERIFY2(reader.boxes.constFirst().startsWith(QStringLiteral("The tape could not be kept in %1.\nA symbolic link "
+                                                                 "is in its place")
+                                                      .arg(QDir::toNativeSeparators(keptFile()))),
+             qPrintable(reader.boxes.constFirst()));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The tape could not be kept in ")));
+    end();
+    QCOMPARE(reader.boxes.size(), 1);
+    QVERIFY(!QFileInfo::exists(elsewhere));
+    QVERIFY(QFileInfo(keptFile()).isSymLink());
     QCOMPARE(folderListing(dataFolder()), QStringList{QStringLiteral("tape.txt")});
 }
 
