@@ -3,7 +3,15 @@
 
 #include "wholefile.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -21,6 +29,32 @@ bool writeAll(QSaveFile &file, const QByteArray &data)
     return true;
 }
 
+// QSaveFile says "is not writable" for an old file on a read-only file
+// system, and "No such file or directory" where the file's folder could not
+// be made on one: the reason is named as that. Empty where the file, or the
+// nearest folder above it that is there, is not on one.
+QString readOnlyFileSystem(const QString &fileName)
+{
+#ifdef Q_OS_UNIX
+    QString path = QFileInfo(fileName).absoluteFilePath();
+    for (;;) {
+        if (::access(QFile::encodeName(path).constData(), W_OK) == 0)
+            return QString();
+        if (errno == EROFS)
+            return qt_error_string(EROFS);
+        if (errno != ENOENT)
+            return QString();
+        const QString above = QFileInfo(path).absolutePath();
+        if (above == path)
+            return QString();
+        path = above;
+    }
+#else
+    Q_UNUSED(fileName)
+#endif
+    return QString();
+}
+
 } // namespace
 
 bool writeWholeFile(const QString &fileName, const QByteArray &data, QString *reason)
@@ -32,7 +66,10 @@ bool writeWholeFile(const QString &fileName, const QByteArray &data, QString *re
     // one.
     if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeAll(file, data) && file.commit())
         return true;
-    if (reason)
-        *reason = file.errorString();
+    if (reason) {
+        *reason = readOnlyFileSystem(fileName);
+        if (reason->isEmpty())
+            *reason = file.errorString();
+    }
     return false;
 }

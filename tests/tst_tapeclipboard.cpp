@@ -770,6 +770,7 @@ void TestTapeClipboard::saveFailures_data()
 
     QTest::newRow("folder without write permission") << "permission";
     QTest::newRow("read-only file system") << "read-only";
+    QTest::newRow("read-only file system, a new file") << "read-only, new file";
     QTest::newRow("full disk") << "full";
     QTest::newRow("a write that stops half-way") << "half-way";
     QTest::newRow("a folder in place of the file") << "folder";
@@ -807,7 +808,7 @@ void TestTapeClipboard::saveFailures()
     });
 
     std::unique_ptr<RefusingFolder> refusing;
-    if (const std::optional<RefusingFolder::Kind> kind = RefusingFolder::kindNamed(failure)) {
+    if (const std::optional<RefusingFolder::Kind> kind = RefusingFolder::kindNamed(failure.section(QLatin1Char(','), 0, 0))) {
         if (*kind == RefusingFolder::NoWritePermission) {
             // The dialog starts at home; one the unprivileged user can read.
             qputenv("HOME", QFile::encodeName(temp.path()));
@@ -846,6 +847,8 @@ void TestTapeClipboard::saveFailures()
     } else if (failure == QLatin1String("file")) {
         target = QDir(oldFile).filePath(QStringLiteral("tape.csv"));
         reason = qt_error_string(ENOTDIR);
+    } else if (failure.endsWith(QLatin1String(", new file"))) {
+        target = QDir(folder).filePath(QStringLiteral("new.csv"));
     }
     const QStringList listing = folderListing(folder);
 

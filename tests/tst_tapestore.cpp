@@ -800,10 +800,12 @@ void TestTapeStore::unreadableFiles()
 void TestTapeStore::writeFailures_data()
 {
     QTest::addColumn<QString>("failure");
+    QTest::addColumn<bool>("kept"); // a kept tape is there to start from
 
-    QTest::newRow("a folder without write permission") << "permission";
-    QTest::newRow("a read-only file system") << "read-only";
-    QTest::newRow("a full disk") << "full";
+    QTest::newRow("a folder without write permission") << "permission" << true;
+    QTest::newRow("a read-only file system") << "read-only" << true;
+    QTest::newRow("a read-only file system, no folder for the kept tape yet") << "read-only" << false;
+    QTest::newRow("a full disk") << "full" << true;
 }
 
 // A write that fails says so once, in a box that does not stop the
@@ -814,24 +816,29 @@ void TestTapeStore::writeFailures()
     QSKIP("the failures are set up with Linux calls");
 #else
     QFETCH(QString, failure);
+    QFETCH(bool, kept);
     const std::optional<RefusingFolder::Kind> kind = RefusingFolder::kindNamed(failure);
     QVERIFY(kind);
     storeChoice(true);
-    QVERIFY(QDir().mkpath(dataFolder()));
+    // Without a kept tape, the folder above the one it goes into refuses
+    // (the program's own folder is not there yet), and holds a file of its own.
+    const QString folder = kept ? dataFolder() : QFileInfo(dataFolder()).absolutePath();
+    QVERIFY(QDir().mkpath(folder));
     const QByteArray old = "KorvaneCalc tape 1\nn:2\to:+\tn:3\nn:5\nend 2\n";
     const QString top = QFileInfo(QDir::homePath()).absolutePath(); // the test's temporary folder
-    RefusingFolder refusing(*kind, dataFolder(), top);
-    refusing.setUp(keptFile(), old);
+    RefusingFolder refusing(*kind, folder, top);
+    const QString oldFile = kept ? keptFile() : QDir(folder).filePath(QStringLiteral("notes.txt"));
+    refusing.setUp(oldFile, old);
     if (QTest::currentTestFailed())
         return;
     if (!refusing.refuses())
         KORVANE_CANNOT_RUN(qPrintable(refusing.whyNot()));
     const QString reason = refusing.errorText();
-    const QStringList listing = folderListing(dataFolder());
+    const QStringList listing = folderListing(folder);
 
     BoxReader reader;
     start();
-    QCOMPARE(tableText(table), QStringLiteral("2, +, 3; 5"));
+    QCOMPARE(tableText(table), kept ? QStringLiteral("2, +, 3; 5") : QString());
     // A tape longer than the room left.
     for (int i = 0; i < 400; ++i)
         play(window.get(), table, QStringLiteral("1 . 2 5 *"));
@@ -844,7 +851,7 @@ void TestTapeStore::writeFailures()
     QVERIFY2(box.contains(reason, Qt::CaseInsensitive), qPrintable(box + QStringLiteral(" / ") + reason));
     // The calculation goes on, and the next failing write says nothing more.
     auto *store = window->findChild<TapeStore *>();
-    QSignalSpy kept(store, SIGNAL(tapeKept()));
+    QSignalSpy written(store, SIGNAL(tapeKept()));
     QSignalSpy notKept(store, SIGNAL(tapeNotKept(QString)));
     const int rows = table->rowCount();
     play(window.get(), table, QStringLiteral("3 ="));
@@ -857,10 +864,10 @@ void TestTapeStore::writeFailures()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The tape could not be kept in ")));
     end();
     refusing.regainPrivileges();
-    QCOMPARE(kept.count(), 0);
+    QCOMPARE(written.count(), 0);
     QCOMPARE(reader.boxes.size(), 1);
-    QCOMPARE(fileContents(keptFile()), old);
-    QCOMPARE(folderListing(dataFolder()), listing);
+    QCOMPARE(fileContents(oldFile), old);
+    QCOMPARE(folderListing(folder), listing);
 #endif
 }
 
@@ -1000,6 +1007,7 @@ void TestTapeStore::switchedOffWhenTheFileCannotBeDeleted()
     QVERIFY2(reader.boxes.constFirst().startsWith(QStringLiteral("The kept tape %1 could not be deleted.\n")
                                                       .arg(QDir::toNativeSeparators(keptFile()))),
              qPrintable(reader.boxes.constFirst()));
+    QVERIFY2(reader.boxes.constFirst().contains(readOnly.errorText()), qPrintable(reader.boxes.constFirst()));
     QVERIFY(!keepItem()->isChecked());
     end();
     QCOMPARE(QSettings().value(QStringLiteral("keepTape")).toString(), QStringLiteral("false"));
