@@ -10,6 +10,7 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -27,6 +28,26 @@ bool writeAll(QSaveFile &file, const QByteArray &data)
         written += n;
     }
     return true;
+}
+
+// The new file comes with the process's group, where the old one had its
+// own: it gets the old one's before it takes the old one's place, where the
+// user may give it (a group of theirs; root any). Its mode QSaveFile keeps.
+void keepGroup(const QSaveFile &file, const QString &fileName)
+{
+#ifdef Q_OS_UNIX
+    struct stat old = {};
+    struct stat made = {};
+    if (::stat(QFile::encodeName(fileName).constData(), &old) != 0 || ::fstat(file.handle(), &made) != 0
+        || made.st_gid == old.st_gid)
+        return;
+    // Refused for a group that is not the user's: the process's stays.
+    const int changed = ::fchown(file.handle(), uid_t(-1), old.st_gid);
+    Q_UNUSED(changed)
+#else
+    Q_UNUSED(file)
+    Q_UNUSED(fileName)
+#endif
 }
 
 // QSaveFile says "is not writable" for an old file on a read-only file
@@ -64,8 +85,11 @@ bool writeWholeFile(const QString &fileName, const QByteArray &data, QString *re
     // Unbuffered, because commit() overlooks a failure to write out its
     // buffer (a full disk) and would put an empty file in place of the old
     // one.
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeAll(file, data) && file.commit())
-        return true;
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        keepGroup(file, fileName);
+        if (writeAll(file, data) && file.commit())
+            return true;
+    }
     if (reason) {
         *reason = readOnlyFileSystem(fileName);
         if (reason->isEmpty())

@@ -22,6 +22,11 @@
 #include <csignal>
 #include <sys/resource.h>
 #endif
+#ifdef Q_OS_UNIX
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #ifdef Q_OS_LINUX
 using TestSupport::RefusingFolder;
@@ -187,6 +192,7 @@ private slots:
     void saveTapeAs();
     void saveAnEmptyTape();
     void saveAgainReplacesTheFile();
+    void saveKeepsTheModeAndGroup();
     void saveCancelled();
     void saveFailures_data();
     void saveFailures();
@@ -752,6 +758,48 @@ void TestTapeClipboard::saveAgainReplacesTheFile()
     QCOMPARE(second.boxes, QStringList());
     QCOMPARE(fileContents(path), QByteArray("value,operation,operand\r\n2,+,3\r\n5,*,4\r\n20,,\r\n"));
     QCOMPARE(folderListing(folder.path()), QStringList{QStringLiteral("tape.csv")});
+}
+
+// The file that Save Tape As replaces keeps its mode, and its group where
+// the user may set it: a group of theirs other than their own (root may set
+// any).
+void TestTapeClipboard::saveKeepsTheModeAndGroup()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("groups are a Unix thing");
+#else
+    // As root, any group; otherwise one the user is in.
+    QVector<gid_t> groups(qMax(0, ::getgroups(0, nullptr)));
+    groups.resize(qMax(0, ::getgroups(groups.size(), groups.data())));
+    if (::geteuid() == 0) {
+        if (const struct group *nogroup = ::getgrnam("nogroup"))
+            groups.prepend(nogroup->gr_gid);
+    }
+    groups.removeAll(::getegid());
+    const gid_t group = groups.value(0);
+    if (groups.isEmpty())
+        KORVANE_CANNOT_RUN("the user is in no group besides their own (run as root, or add the user to one)");
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("tape.csv"));
+    writeFile(path, "value,operation,operand\r\n1,,\r\n");
+    const QByteArray name = QFile::encodeName(path);
+    QVERIFY2(::chown(name.constData(), uid_t(-1), group) == 0, qPrintable(qt_error_string(errno)));
+    QVERIFY(::chmod(name.constData(), 0640) == 0);
+
+    clickKeys(window.get(), QStringLiteral("2 + 3 ="));
+    SaveDialogUser user(path);
+    saveThroughMenu();
+    QCOMPARE(user.replaceQuestions, 1);
+    QCOMPARE(user.boxes, QStringList());
+    QCOMPARE(fileContents(path), QByteArray("value,operation,operand\r\n2,+,3\r\n5,,\r\n"));
+    struct stat saved = {};
+    QVERIFY(::stat(name.constData(), &saved) == 0);
+    QCOMPARE(saved.st_mode & 07777, mode_t(0640));
+    QCOMPARE(saved.st_gid, group);
+    QCOMPARE(folderListing(folder.path()), QStringList{QStringLiteral("tape.csv")});
+#endif
 }
 
 void TestTapeClipboard::saveCancelled()
