@@ -445,6 +445,9 @@ void TestTapeClipboard::paste_data()
     QTest::newRow("empty clipboard") << "" << "7";
     QTest::newRow("white space only") << " \n" << "7";
     QTest::newRow("a megabyte of digits") << QString(1 << 20, QLatin1Char('1')) << "7";
+    // No number holds one; on X11, Qt 5 cuts another program's text there
+    // (x11_clipboard pastes it from xclip).
+    QTest::newRow("a NUL after a number") << QString::fromUtf8("5\0hello", 7) << "7";
 }
 
 void TestTapeClipboard::paste()
