@@ -99,6 +99,35 @@ void appendRow(QByteArray &out, const KeptRow &row, int r, int first)
     out += '\n';
 }
 
+// The characters of a typed text: digits, the point, the exponent mark and
+// the minus sign, which are all that the entry's keys and a paste give it.
+bool isEntryCharacter(char16_t c)
+{
+    return (c >= u'0' && c <= u'9') || c == u'.' || c == u'E' || c == u'-';
+}
+
+// A typed text that the file keeps: no longer than MaxKeptTextLength, and
+// of the entry's characters alone.
+bool isKeptText(const QString &text)
+{
+    if (text.size() > MaxKeptTextLength)
+        return false;
+    for (const QChar c : text) {
+        if (!isEntryCharacter(c.unicode()))
+            return false;
+    }
+    return true;
+}
+
+bool holdsTextNotKept(const KeptRow &row)
+{
+    for (const KeptCell &cell : row.cells) {
+        if (cell.kind == KeptCell::Text && !isKeptText(cell.text))
+            return true;
+    }
+    return false;
+}
+
 QByteArray versionLine()
 {
     return QByteArray(KeptTapeMagic) + QByteArray::number(KeptTapeVersion) + '\n';
@@ -159,6 +188,14 @@ QByteArray keptTapeFile(const KeptRows &rows)
     // Room for the rows besides the version line and the longest end line.
     const qint64 room = MaxKeptTapeBytes - head.size() - 16;
     int first = qMax(0, int(rows.size()) - MaxKeptTapeRows);
+    // A text typed longer than is kept takes the rows before it along:
+    // what is kept goes on from the row after it.
+    for (int r = rows.size() - 1; r >= first; --r) {
+        if (holdsTextNotKept(rows.at(r))) {
+            first = r + 1;
+            break;
+        }
+    }
     std::vector<qint64> starts;
     QByteArray body = rowLines(rows, first, starts);
     // Rows left out change what the first ones can refer to, so the rest is
@@ -271,30 +308,51 @@ bool readEscaped(const char *b, const char *e, QString *text)
             return false;
         }
     }
-    *text = QString::fromUtf8(utf8);
+    // With the size: Qt 5's QString::fromUtf8(QByteArray) stops at a NUL,
+    // which "\x00" gives.
+    *text = QString::fromUtf8(utf8.constData(), utf8.size());
     // Bytes that are not UTF-8 come out as replacement characters.
     return text->toUtf8() == utf8;
 }
 
-// A number or a typed text: an "n:" or a "t:" field.
-bool readNumberField(const char *b, const char *e, KeptCell *cell)
+enum CellReading { CellRead, CellDamaged, TextNotKept };
+
+// A typed text as the file keeps it: the entry's characters, as they are,
+// and no more of them than MaxKeptTextLength.
+bool readTypedText(const char *b, const char *e, QString *text)
+{
+    if (e - b > MaxKeptTextLength)
+        return false;
+    for (const char *q = b; q < e; ++q) {
+        if (!isEntryCharacter(char16_t(static_cast<unsigned char>(*q))))
+            return false;
+    }
+    *text = QString::fromLatin1(b, int(e - b));
+    return true;
+}
+
+// A number or a typed text: an "n:" or a "t:" field, or, for "r:", a
+// number alone.
+CellReading readNumberField(const char *b, const char *e, KeptCell *cell, bool numberOnly = false)
 {
     if (e - b < 2 || b[1] != ':')
-        return false;
+        return CellDamaged;
     const char tag = b[0];
     b += 2;
-    if (tag == 'n') {
+    if (tag == 'n' || numberOnly) {
         const std::from_chars_result result = std::from_chars(b, e, cell->value);
         if (b == e || result.ec != std::errc() || result.ptr != e)
-            return false;
+            return CellDamaged;
         cell->kind = KeptCell::Number;
-        return true;
+        return CellRead;
     }
-    if (tag == 't' && readEscaped(b, e, &cell->text)) {
+    if (tag == 't') {
+        if (!readTypedText(b, e, &cell->text))
+            return TextNotKept;
         cell->kind = KeptCell::Text;
-        return true;
+        return CellRead;
     }
-    return false;
+    return CellDamaged;
 }
 
 // Where the rows read so far and the row being read (at index rows.size())
@@ -332,57 +390,56 @@ struct Reader
 
     // One field in the given column: numbers in the value and operand
     // columns, operations in the operation column.
-    bool readCell(const char *b, const char *e, int column, KeptCell *cell) const
+    CellReading readCell(const char *b, const char *e, int column, KeptCell *cell) const
     {
         if (b == e)
-            return true;
+            return CellRead;
         if (e - b < 2 || b[1] != ':')
-            return false;
+            return CellDamaged;
         const char tag = b[0];
         if (column == 1) {
-            if (tag != 'o' || !readEscaped(b + 2, e, &cell->text) || cell->text.isEmpty())
-                return false;
+            // An escape takes at most four bytes for a character of the name.
+            if (tag != 'o' || e - b - 2 > 4 * MaxKeptNameLength || !readEscaped(b + 2, e, &cell->text)
+                || cell->text.isEmpty() || cell->text.size() > MaxKeptNameLength)
+                return CellDamaged;
             cell->kind = KeptCell::Operation;
-            return true;
+            return CellRead;
         }
         if (version >= 2 && tag == 'r') {
             // A result stands below a row with an operation.
             const int here = rows.size();
             if (column != 0 || here == 0 || rows.at(here - 1).cells[1].kind != KeptCell::Operation)
-                return false;
-            // The same number as an "n:" field's.
-            QByteArray number("n:");
-            number.append(b + 2, int(e - b - 2));
-            if (!readNumberField(number.constData(), number.constData() + number.size(), cell))
-                return false;
+                return CellDamaged;
+            const CellReading read = readNumberField(b, e, cell, true);
             cell->origin = CellOrigin::result();
-            return true;
+            return read;
         }
         if (version >= 2 && tag == 'k') {
             b += 2;
             CellOrigin from;
-            if (!readSource(b, e, column, &from) || !readNumberField(b, e, cell))
-                return false;
+            if (!readSource(b, e, column, &from))
+                return CellDamaged;
             cell->origin = from;
-            return true;
+            return readNumberField(b, e, cell);
         }
         return readNumberField(b, e, cell);
     }
 };
 
-bool readRow(const char *b, const char *e, int version, const QVector<KeptRow> &rows, KeptRow *row)
+CellReading readRow(const char *b, const char *e, int version, const QVector<KeptRow> &rows, KeptRow *row)
 {
     const Reader reader{version, rows, *row};
     for (int column = 0; column < 3; ++column) {
         const auto *tab = static_cast<const char *>(std::memchr(b, '\t', size_t(e - b)));
         const char *fieldEnd = tab ? tab : e;
-        if (!reader.readCell(b, fieldEnd, column, &row->cells[column]))
-            return false;
+        const CellReading cell = reader.readCell(b, fieldEnd, column, &row->cells[column]);
+        if (cell != CellRead)
+            return cell;
         if (!tab)
-            return true;
+            return CellRead;
         b = tab + 1;
     }
-    return false; // a fourth field
+    return CellDamaged; // a fourth field
 }
 
 bool startsWith(const char *b, const char *e, const char *prefix)
@@ -450,8 +507,9 @@ KeptTapeReading readKeptTape(const QByteArray &file)
             return reading;
         }
         KeptRow row;
-        if (!readRow(b, e, version, rows, &row)) {
-            reading.status = KeptTapeReading::BadLine;
+        const CellReading read = readRow(b, e, version, rows, &row);
+        if (read != CellRead) {
+            reading.status = read == TextNotKept ? KeptTapeReading::NotKeptText : KeptTapeReading::BadLine;
             reading.line = lines.number;
             return reading;
         }

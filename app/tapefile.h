@@ -9,6 +9,7 @@
 // Reading and writing it needs no widgets.
 
 #include "cellorigin.h"
+#include "tapetext.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,6 +25,14 @@ constexpr int KeptTapeVersion = 2;
 // of a newer version, exceeds them.
 constexpr qint64 MaxKeptTapeBytes = qint64(64) * 1024 * 1024;
 constexpr int MaxKeptTapeRows = 1000000;
+// A typed text is kept when it holds at most this many characters, all of
+// them an entry's own (digits, '.', 'E', '-'): as long as a paste may be,
+// so that every restored cell is quickly drawn. An entry typed longer than
+// that is left out, with the rows before it, as rows beyond the limits
+// above are; a file with such a text is not read. An operation's name is
+// at most MaxKeptNameLength characters.
+constexpr int MaxKeptTextLength = MaxPastedLength;
+constexpr int MaxKeptNameLength = 16;
 
 // One cell of the tape: none, a number, a typed text that never converted
 // (kept as typed) or an operation by its label. Plain values, so that
@@ -69,7 +78,8 @@ private:
 };
 
 // The kept tape's file for these rows, in UTF-8. When the rows would pass a
-// limit above, the oldest are left out.
+// limit above, the oldest are left out: from the first on, as many as the
+// limits need, and every row up to the newest typed text that is not kept.
 QByteArray keptTapeFile(const KeptRows &rows);
 
 struct KeptTapeReading
@@ -81,6 +91,7 @@ struct KeptTapeReading
         CutShort,     // it ends before its end line, or in the middle of a line
         BadLine,      // the line numbered line is not what a kept tape holds there
         TooLarge,     // more than MaxKeptTapeBytes or MaxKeptTapeRows
+        NotKeptText,  // the line numbered line holds a typed text that is never kept (see MaxKeptTextLength)
     };
 
     int status = Read;

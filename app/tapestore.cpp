@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
+
 namespace {
 
 const QString KeepKey = QStringLiteral("keepTape");
@@ -56,6 +58,25 @@ QString asideName(const QFileInfo &file, int attempt)
     if (attempt > 1)
         name += QLatin1Char('-') + QString::number(attempt);
     return file.absoluteDir().filePath(name + QLatin1Char('.') + file.suffix());
+}
+
+// Something is there under that name: a file, a folder, or a link, also
+// one that leads nowhere.
+bool isTaken(const QString &name)
+{
+    const QFileInfo info(name);
+    return info.exists() || info.isSymLink();
+}
+
+// Renames the entry itself, also a link (QFile::rename() looks at what a
+// link leads to, and refuses a dangling one); never over another entry.
+bool renameEntry(const QString &from, const QString &to)
+{
+#ifdef Q_OS_UNIX
+    if (QFileInfo(from).isSymLink())
+        return !isTaken(to) && ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#endif
+    return QFile::rename(from, to);
 }
 
 KeptCell keptNumber(const CalcNumber *number, const CellOrigin &origin)
@@ -145,6 +166,12 @@ TapeWriter *TapeStore::writer()
 bool TapeStore::readKept()
 {
     const QFileInfo info(path);
+    // A link, dangling or not, is not the file: it is moved aside itself,
+    // and nothing is read or written through it.
+    if (info.isSymLink()) {
+        setAside(QCoreApplication::translate("CalcWindow", "%1 is a symbolic link, not a plain file.").arg(shown(path)));
+        return false;
+    }
     if (!info.exists())
         return false;
     if (info.isDir()) {
@@ -199,6 +226,12 @@ bool TapeStore::readKept()
     case KeptTapeReading::BadLine:
         setAside(QCoreApplication::translate("CalcWindow", "Line %2 of %1 is damaged.")
                      .arg(shown(path), QString::number(reading.line)));
+        return false;
+    case KeptTapeReading::NotKeptText:
+        setAside(QCoreApplication::translate("CalcWindow", "Line %2 of %1 holds a typed text that the calculator "
+                                                           "does not keep: longer than %3 characters, or with "
+                                                           "others than digits, \".\", \"E\" and \"-\".")
+                     .arg(shown(path), QString::number(reading.line), QString::number(MaxKeptTextLength)));
         return false;
     default:
         setAside(QCoreApplication::translate("CalcWindow", "%1 is larger than %2 MiB or longer than %3 rows.")
@@ -271,11 +304,11 @@ void TapeStore::setAside(const QString &reason)
     QString aside;
     for (int attempt = 1; attempt <= 100 && aside.isEmpty(); ++attempt) {
         const QString candidate = asideName(info, attempt);
-        // rename() never replaces a file that is there.
-        if (!QFileInfo::exists(candidate) && QFile::rename(path, candidate))
-            aside = candidate;
-        else if (!QFileInfo::exists(candidate))
+        if (isTaken(candidate))
+            continue;
+        if (!renameEntry(path, candidate))
             break; // it cannot be renamed at all
+        aside = candidate;
     }
     if (aside.isEmpty()) {
         blocked = true;

@@ -5,6 +5,7 @@
 
 #include "wholefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -74,7 +75,13 @@ void TapeWriter::run()
 
         QString reason;
         bool ok = true;
-        if (what == Write) {
+        if (what == Write && QFileInfo(fileName).isSymLink()) {
+            // QSaveFile would write where the link leads: one put there
+            // during the run is left as it is, and nothing written.
+            ok = false;
+            reason = QCoreApplication::translate("CalcWindow", "A symbolic link is in its place, and the calculator "
+                                                               "writes nothing through it.");
+        } else if (what == Write) {
             QDir().mkpath(QFileInfo(fileName).absolutePath());
             ok = writeWholeFile(fileName, keptTapeFile(tape), &reason);
         } else {

@@ -3,8 +3,10 @@
 
 // The tape kept between runs: a window started with a long kept tape, the
 // file read and written alone, what a write costs the window's thread (the
-// hand-over of the kept cells), and the longest stall of the window's thread
-// while a long tape is written again and again under steady clicking.
+// hand-over of the kept cells), the longest stall of the window's thread
+// while a long tape is written again and again under steady clicking, and
+// a full repaint of the table and the start with the worst file the reader
+// takes: the longest typed texts in every number cell, as many rows as fit.
 //   bench_keep [Google Benchmark options]
 //   bench_keep --make-tape FILE ROWS   writes a kept tape of ROWS rows (for bench/run)
 #include "benchsupport.h"
@@ -18,8 +20,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -55,14 +59,39 @@ QVector<KeptRow> longTape(int rows)
     return tape;
 }
 
-bool makeTape(const QString &file, int rows)
+// The worst tape the reader takes: every value and operand a typed text of
+// the most characters kept (digits, points, exponent marks and minus signs
+// in turn, each line 3 of them), the operation "log", and as many rows as
+// the size limit leaves.
+QVector<KeptRow> worstTape()
+{
+    QString text;
+    while (text.size() < MaxKeptTextLength)
+        text += QStringLiteral("-1234.5678E90");
+    text.truncate(MaxKeptTextLength);
+    KeptRow row;
+    row.cells[0].kind = KeptCell::Text;
+    row.cells[0].text = text;
+    row.cells[1].kind = KeptCell::Operation;
+    row.cells[1].text = QStringLiteral("log");
+    row.cells[2] = row.cells[0];
+    // More than fit: the writer keeps the newest rows that do.
+    return QVector<KeptRow>(int(MaxKeptTapeBytes / (2 * MaxKeptTextLength)), row);
+}
+
+bool writeTape(const QString &file, const QVector<KeptRow> &tape)
 {
     QDir().mkpath(QFileInfo(file).absolutePath());
     QString reason;
-    if (writeWholeFile(file, keptTapeFile(KeptRows(longTape(rows))), &reason))
+    if (writeWholeFile(file, keptTapeFile(KeptRows(tape)), &reason))
         return true;
     std::fprintf(stderr, "bench_keep: %s: %s\n", qPrintable(file), qPrintable(reason));
     return false;
+}
+
+bool makeTape(const QString &file, int rows)
+{
+    return writeTape(file, longTape(rows));
 }
 
 QString keptFile()
@@ -234,6 +263,81 @@ void longestStall(benchmark::State &state)
     state.counters["rows"] = w.table->rowCount();
 }
 BENCHMARK(longestStall)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The window made with the worst tape the reader takes, shown and painted
+// once; the number of rows restored is a counter.
+void startWithWorstTape(benchmark::State &state)
+{
+    setKeeping(true);
+    if (!writeTape(keptFile(), worstTape())) {
+        state.SkipWithError("no kept tape");
+        return;
+    }
+    int restored = 0;
+    for (auto _ : state) {
+        auto window = std::make_unique<CalcWindow>();
+        window->show();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        restored = window->findChild<QTableWidget *>(QStringLiteral("tableWidget"))->rowCount();
+        window.reset();
+        state.ResumeTiming();
+    }
+    if (restored == 0)
+        state.SkipWithError("the tape was not restored");
+    state.counters["rows"] = restored;
+    state.counters["bytes"] = double(QFileInfo(keptFile()).size());
+    QFile::remove(keptFile());
+    setKeeping(false);
+}
+BENCHMARK(startWithWorstTape)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+// Counts the paint events of the widgets it watches.
+class PaintCount : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A full repaint of the table (its cells and its row numbers) in the window
+// as it starts, with a kept tape of 100000 rows of numbers (0) or the worst
+// tape the reader takes (1), scrolled to the newest row as at every start.
+void repaintTable(benchmark::State &state)
+{
+    setKeeping(true);
+    if (!writeTape(keptFile(), state.range(0) == 0 ? longTape(100000) : worstTape())) {
+        state.SkipWithError("no kept tape");
+        return;
+    }
+    auto window = std::make_unique<CalcWindow>();
+    window->show();
+    QCoreApplication::processEvents();
+    auto *table = window->findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+    PaintCount count;
+    table->viewport()->installEventFilter(&count);
+    for (auto _ : state) {
+        table->viewport()->repaint();
+        table->verticalHeader()->viewport()->repaint();
+    }
+    // A repaint that painted nothing measured nothing.
+    if (count.paints < int(state.iterations()))
+        state.SkipWithError("the table was not painted");
+    state.counters["rows"] = table->rowCount();
+    window.reset();
+    QFile::remove(keptFile());
+    setKeeping(false);
+}
+BENCHMARK(repaintTable)->Arg(0)->Arg(1)->Iterations(20)->Repetitions(3)->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

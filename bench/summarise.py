@@ -226,6 +226,26 @@ if keep_dir and os.path.exists(os.path.join(keep_dir, "keep.json")):
         out.append(f"| off | {off['longest_ms']:.1f} | {off['writes']:.0f} |")
         targets.append(("a write of 10⁵ rows blocks a click ≤ 50 ms", on["longest_ms"] <= 50))
 
+    worst_start, worst = keep_ms("startWithWorstTape")
+    plain_paint, plain = keep_ms("repaintTable/0/")
+    worst_paint, worst_rows = keep_ms("repaintTable/1/")
+    if worst_paint is not None:
+        rows = f"{worst_rows['rows']:.0f}"
+        out.append(f"\nThe worst file the reader takes: every value and operand a typed text of "
+                   f"the most characters kept (256), the operation `log`, as many rows as the size "
+                   f"limit leaves ({rows}). A full repaint is the table's cells and row numbers "
+                   f"painted at once (`repaint()`), in the window as it starts, scrolled to the "
+                   f"newest row; median of 3 repetitions of 20:\n")
+        out.append("| measure | ms |")
+        out.append("|---|---|")
+        if plain_paint is not None:
+            out.append(f"| a full repaint of the table, 100000-row kept tape of numbers | {plain_paint:.2f} |")
+        out.append(f"| a full repaint of the table, the worst file | {worst_paint:.2f} |")
+        if worst_start is not None:
+            out.append(f"| window made, shown and painted with the worst file "
+                       f"({worst['bytes'] / 1e6:.1f} MB) | {worst_start:.3g} |")
+        targets.append(("a full repaint of the table with the worst kept tape read ≤ 50 ms", worst_paint <= 50))
+
 keyboard_file = os.environ.get("KORVANE_BENCH_KEYBOARD")
 if keyboard_file and os.path.exists(keyboard_file):
     delays = (0, 5, 10, 20, 50, 100)

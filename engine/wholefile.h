@@ -8,7 +8,8 @@
 #include <QString>
 
 // Writes data to fileName through QSaveFile: the file is replaced only once
-// every byte is written, so a failure leaves any old file as it was. On
+// every byte is written, so a failure leaves any old file as it was. The new
+// file keeps the old one's mode, and its group where the user may set it. On
 // failure returns false and puts the reason into *reason.
 bool writeWholeFile(const QString &fileName, const QByteArray &data, QString *reason);
 

@@ -22,6 +22,11 @@
 #include <csignal>
 #include <sys/resource.h>
 #endif
+#ifdef Q_OS_UNIX
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #ifdef Q_OS_LINUX
 using TestSupport::RefusingFolder;
@@ -187,6 +192,7 @@ private slots:
     void saveTapeAs();
     void saveAnEmptyTape();
     void saveAgainReplacesTheFile();
+    void saveKeepsTheModeAndGroup();
     void saveCancelled();
     void saveFailures_data();
     void saveFailures();
@@ -439,6 +445,9 @@ void TestTapeClipboard::paste_data()
     QTest::newRow("empty clipboard") << "" << "7";
     QTest::newRow("white space only") << " \n" << "7";
     QTest::newRow("a megabyte of digits") << QString(1 << 20, QLatin1Char('1')) << "7";
+    // No number holds one; on X11, Qt 5 cuts another program's text there
+    // (x11_clipboard pastes it from xclip).
+    QTest::newRow("a NUL after a number") << QString::fromUtf8("5\0hello", 7) << "7";
 }
 
 void TestTapeClipboard::paste()
@@ -754,6 +763,48 @@ void TestTapeClipboard::saveAgainReplacesTheFile()
     QCOMPARE(folderListing(folder.path()), QStringList{QStringLiteral("tape.csv")});
 }
 
+// The file that Save Tape As replaces keeps its mode, and its group where
+// the user may set it: a group of theirs other than their own (root may set
+// any).
+void TestTapeClipboard::saveKeepsTheModeAndGroup()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("groups are a Unix thing");
+#else
+    // As root, any group; otherwise one the user is in.
+    QVector<gid_t> groups(qMax(0, ::getgroups(0, nullptr)));
+    groups.resize(qMax(0, ::getgroups(groups.size(), groups.data())));
+    if (::geteuid() == 0) {
+        if (const struct group *nogroup = ::getgrnam("nogroup"))
+            groups.prepend(nogroup->gr_gid);
+    }
+    groups.removeAll(::getegid());
+    const gid_t group = groups.value(0);
+    if (groups.isEmpty())
+        KORVANE_CANNOT_RUN("the user is in no group besides their own (run as root, or add the user to one)");
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("tape.csv"));
+    writeFile(path, "value,operation,operand\r\n1,,\r\n");
+    const QByteArray name = QFile::encodeName(path);
+    QVERIFY2(::chown(name.constData(), uid_t(-1), group) == 0, qPrintable(qt_error_string(errno)));
+    QVERIFY(::chmod(name.constData(), 0640) == 0);
+
+    clickKeys(window.get(), QStringLiteral("2 + 3 ="));
+    SaveDialogUser user(path);
+    saveThroughMenu();
+    QCOMPARE(user.replaceQuestions, 1);
+    QCOMPARE(user.boxes, QStringList());
+    QCOMPARE(fileContents(path), QByteArray("value,operation,operand\r\n2,+,3\r\n5,,\r\n"));
+    struct stat saved = {};
+    QVERIFY(::stat(name.constData(), &saved) == 0);
+    QCOMPARE(saved.st_mode & 07777, mode_t(0640));
+    QCOMPARE(saved.st_gid, group);
+    QCOMPARE(folderListing(folder.path()), QStringList{QStringLiteral("tape.csv")});
+#endif
+}
+
 void TestTapeClipboard::saveCancelled()
 {
     clickKeys(window.get(), QStringLiteral("2 + 3 ="));
@@ -770,6 +821,7 @@ void TestTapeClipboard::saveFailures_data()
 
     QTest::newRow("folder without write permission") << "permission";
     QTest::newRow("read-only file system") << "read-only";
+    QTest::newRow("read-only file system, a new file") << "read-only, new file";
     QTest::newRow("full disk") << "full";
     QTest::newRow("a write that stops half-way") << "half-way";
     QTest::newRow("a folder in place of the file") << "folder";
@@ -807,7 +859,7 @@ void TestTapeClipboard::saveFailures()
     });
 
     std::unique_ptr<RefusingFolder> refusing;
-    if (const std::optional<RefusingFolder::Kind> kind = RefusingFolder::kindNamed(failure)) {
+    if (const std::optional<RefusingFolder::Kind> kind = RefusingFolder::kindNamed(failure.section(QLatin1Char(','), 0, 0))) {
         if (*kind == RefusingFolder::NoWritePermission) {
             // The dialog starts at home; one the unprivileged user can read.
             qputenv("HOME", QFile::encodeName(temp.path()));
@@ -846,6 +898,8 @@ void TestTapeClipboard::saveFailures()
     } else if (failure == QLatin1String("file")) {
         target = QDir(oldFile).filePath(QStringLiteral("tape.csv"));
         reason = qt_error_string(ENOTDIR);
+    } else if (failure.endsWith(QLatin1String(", new file"))) {
+        target = QDir(folder).filePath(QStringLiteral("new.csv"));
     }
     const QStringList listing = folderListing(folder);
 

@@ -104,6 +104,7 @@ private slots:
     void whereNumbersCameFrom();
     void theOldestRowsGoBeyondTheRowLimit();
     void theOldestRowsGoBeyondTheSizeLimit();
+    void theRowsUpToATextNotKeptAreLeftOut();
     void aTooLargeFileIsNotRead();
     void copiesShareUntilChanged();
     void growAndShrinkAcrossBlocks();
@@ -152,10 +153,16 @@ void TestTapeFile::everyCellReadsBack_data()
     QTest::newRow("typed texts that never converted")
         << QVector<KeptRow>{row(text(QStringLiteral(".")), operation(QStringLiteral("+")), text(QStringLiteral("2E"))),
                             row(text(QStringLiteral("-1E-"))), row(text(QString()))};
-    QTest::newRow("texts with what a line cannot hold")
-        << QVector<KeptRow>{row(text(QStringLiteral("a\tb\nc\rd\\e\x01\x7F"))),
-                            row(text(QStringLiteral("\\t is not a tab"))),
-                            row(text(QStringLiteral("\u221A\u00B2 \U0001F600")))};
+    QTest::newRow("the longest typed texts kept")
+        << QVector<KeptRow>{row(text(QString(MaxKeptTextLength, QLatin1Char('9'))), operation(QStringLiteral("+")),
+                                text(QStringLiteral("-1E-") + QString(MaxKeptTextLength - 4, QLatin1Char('0'))))};
+    // Names are read back whatever they hold; which of them name an
+    // operation is for the window to decide.
+    QTest::newRow("names with what a line cannot hold")
+        << QVector<KeptRow>{row(number(1), operation(QStringLiteral("a\tb\nc\rd\\e\x01\x7F"))),
+                            row(number(2), operation(QStringLiteral("\\t is not a tab"))),
+                            row(number(3), operation(QStringLiteral("\u221A\u00B2 \U0001F600"))),
+                            row(number(4), operation(QStringLiteral("5") + QChar(0) + QStringLiteral("x")))};
     QTest::newRow("every operation of the keypads")
         << QVector<KeptRow>{row(number(1), operation(QStringLiteral("+")), number(1)),
                             row(number(2), operation(QStringLiteral("-")), number(1)),
@@ -275,13 +282,13 @@ void TestTapeFile::damage_data()
     QTest::newRow("a cell without its kind") << QByteArray(good).replace("n:5", "5") << int(KeptTapeReading::BadLine)
                                              << 3;
     QTest::newRow("four cells") << QByteArray(good).replace("n:3", "n:3\tn:4") << int(KeptTapeReading::BadLine) << 2;
-    QTest::newRow("bytes that are not UTF-8") << QByteArray(good).replace("n:5", "t:5\xFF\xFE")
+    QTest::newRow("bytes that are not UTF-8") << QByteArray(good).replace("o:*", "o:*\xFF\xFE")
                                               << int(KeptTapeReading::BadLine) << 3;
-    QTest::newRow("a raw control character") << QByteArray(good).replace("n:5", "t:5\x01")
+    QTest::newRow("a raw control character") << QByteArray(good).replace("o:*", "o:*\x01")
                                              << int(KeptTapeReading::BadLine) << 3;
-    QTest::newRow("an unknown escape") << QByteArray(good).replace("n:5", "t:5\\q") << int(KeptTapeReading::BadLine)
+    QTest::newRow("an unknown escape") << QByteArray(good).replace("o:*", "o:*\\q") << int(KeptTapeReading::BadLine)
                                        << 3;
-    QTest::newRow("a cut escape") << QByteArray(good).replace("n:5", "t:5\\x4") << int(KeptTapeReading::BadLine) << 3;
+    QTest::newRow("a cut escape") << QByteArray(good).replace("o:*", "o:*\\x4") << int(KeptTapeReading::BadLine) << 3;
     QTest::newRow("a NUL byte") << QByteArray(good).replace("n:5", QByteArray("n:5\0", 4))
                                 << int(KeptTapeReading::BadLine) << 3;
 
@@ -312,6 +319,24 @@ void TestTapeFile::damage_data()
                                            << int(KeptTapeReading::BadLine) << 4;
     QTest::newRow("taken back without its number") << QByteArray(kept).replace("k:2:1:n:4", "k:2:1:")
                                                    << int(KeptTapeReading::BadLine) << 4;
+    QTest::newRow("a name longer than any") << QByteArray(good).replace("o:*", "o:" + QByteArray(MaxKeptNameLength + 1, 'x'))
+                                            << int(KeptTapeReading::BadLine) << 3;
+    // Typed texts hold what an entry holds, and no more than is kept.
+    QTest::newRow("a typed text a character too long")
+        << QByteArray(good).replace("n:5", "t:" + QByteArray(MaxKeptTextLength + 1, '7'))
+        << int(KeptTapeReading::NotKeptText) << 3;
+    QTest::newRow("50 MiB of typed digits") << QByteArray(good).replace("n:5", "t:" + QByteArray(50 << 20, '7'))
+                                            << int(KeptTapeReading::NotKeptText) << 3;
+    QTest::newRow("a letter in a typed text") << QByteArray(good).replace("n:5", "t:5e3")
+                                              << int(KeptTapeReading::NotKeptText) << 3;
+    QTest::newRow("a plus in a typed text") << QByteArray(good).replace("n:5", "t:5E+3")
+                                            << int(KeptTapeReading::NotKeptText) << 3;
+    QTest::newRow("an escaped NUL in a typed text") << QByteArray(good).replace("n:5", "t:5\\x00")
+                                                    << int(KeptTapeReading::NotKeptText) << 3;
+    QTest::newRow("a raw control character in a typed text") << QByteArray(good).replace("n:5", "t:5\x01")
+                                                             << int(KeptTapeReading::NotKeptText) << 3;
+    QTest::newRow("bytes that are not UTF-8 in a typed text") << QByteArray(good).replace("n:5", "t:5\xFF\xFE")
+                                                              << int(KeptTapeReading::NotKeptText) << 3;
 }
 
 void TestTapeFile::damage()
@@ -321,7 +346,8 @@ void TestTapeFile::damage()
     QFETCH(int, line);
     const KeptTapeReading reading = readKeptTape(file);
     QCOMPARE(reading.status, status);
-    if (status == KeptTapeReading::BadLine || status == KeptTapeReading::CutShort)
+    if (status == KeptTapeReading::BadLine || status == KeptTapeReading::CutShort
+        || status == KeptTapeReading::NotKeptText)
         QCOMPARE(reading.line, line);
     if (status == KeptTapeReading::NewerVersion)
         QCOMPARE(reading.version, 3);
@@ -403,21 +429,41 @@ void TestTapeFile::theOldestRowsGoBeyondTheRowLimit()
 
 void TestTapeFile::theOldestRowsGoBeyondTheSizeLimit()
 {
-    // Typed texts are as long as the user types them.
-    const QString longText(1 << 20, QLatin1Char('7'));
+    // The longest typed texts that are kept, and rows of them beyond the room.
+    const QString longText(MaxKeptTextLength, QLatin1Char('7'));
     QVector<KeptRow> tape;
-    const int rows = int(MaxKeptTapeBytes >> 20) + 5;
+    const int rows = int(MaxKeptTapeBytes / (MaxKeptTextLength + 8)) + 5;
     for (int r = 0; r < rows; ++r)
         tape.append(row(text(longText), operation(QStringLiteral("+")), number(r)));
     const QByteArray file = keptTapeFile(KeptRows(tape));
+    // As many of the newest rows as fit: no room is left for another.
     QVERIFY(file.size() <= MaxKeptTapeBytes);
+    QVERIFY(file.size() > MaxKeptTapeBytes - (MaxKeptTextLength + 16));
     const KeptTapeReading reading = readKeptTape(file);
     QCOMPARE(reading.status, int(KeptTapeReading::Read));
     QVERIFY(reading.rows.size() < rows);
-    QVERIFY(reading.rows.size() > rows - 10);
     QCOMPARE(reading.rows.constLast().cells[2].value, double(rows - 1));
+    QCOMPARE(reading.rows.constFirst().cells[2].value, double(rows - reading.rows.size()));
+}
 
-    // One row alone beyond the limit leaves an empty tape, not a broken file.
+// A text typed longer than a file keeps is left out with the rows before
+// it, as the rows beyond the size limit are: the file stays one that reads.
+void TestTapeFile::theRowsUpToATextNotKeptAreLeftOut()
+{
+    const QString tooLong(MaxKeptTextLength + 1, QLatin1Char('7'));
+    const QVector<KeptRow> tape = {
+        row(number(1), operation(QStringLiteral("+")), number(2)),
+        row(number(3), operation(QStringLiteral("*")), text(tooLong)),
+        row(number(3), operation(QStringLiteral("-")), number(4)),
+        row(number(-1), operation(QStringLiteral("/"))),
+    };
+    const KeptTapeReading reading = readKeptTape(keptTapeFile(KeptRows(tape)));
+    QCOMPARE(reading.status, int(KeptTapeReading::Read));
+    compareRows(reading.rows, tape.mid(2));
+
+    // In the newest row, it leaves an empty tape, not a broken file; so
+    // does a text beyond the size limit alone.
+    QCOMPARE(keptTapeFile(KeptRows(tape.mid(0, 2))), QByteArray("KorvaneCalc tape 2\nend 0\n"));
     const QString hugeText(int(MaxKeptTapeBytes), QLatin1Char('7'));
     QCOMPARE(keptTapeFile(KeptRows({row(text(hugeText))})), QByteArray("KorvaneCalc tape 2\nend 0\n"));
 }

@@ -196,6 +196,8 @@ private slots:
     void unreadableFiles();
     void writeFailures_data();
     void writeFailures();
+    void aTextTypedTooLongIsNotKept();
+    void aLinkPutInItsPlaceIsNotWrittenThrough();
     void anAsideNameAlreadyTaken();
     void aDamagedFileThatCannotBeMovedAside();
     void switchedOffWhenTheFileCannotBeDeleted();
@@ -776,12 +778,21 @@ void TestTapeStore::unreadableFiles_data()
         << "Line 3 of %1 names an operation that the calculator does not have: mod" << true;
     QTest::newRow("bytes that are not UTF-8") << "file" << QByteArray(good).replace("n:5", "t:\xC3\x28")
                                               << "Line 3 of" << true;
+    // Drawn on every repaint, it held the first key for half a minute.
+    QTest::newRow("50 MiB of typed digits") << "file" << QByteArray(good).replace("n:5", "t:" + QByteArray(50 << 20, '7'))
+                                            << "Line 3 of %1 holds a typed text that the calculator does not keep: "
+                                               "longer than 256 characters" << true;
     // The full stop: the size is checked before the file is read.
     QTest::newRow("a huge file") << "huge" << QByteArray("KorvaneCalc tape 1\n") << "is larger than 64 MiB." << true;
     QTest::newRow("too many rows") << "file" << tooManyRows << "longer than 1000000 rows" << true;
     QTest::newRow("no permission to read it") << "unreadable" << good << "could not be opened: Permission denied"
                                               << true;
     QTest::newRow("a named pipe in its place") << "pipe" << QByteArray() << "is not a plain file" << true;
+    // The link itself is moved aside; where it leads stays as it is.
+    QTest::newRow("a dangling symbolic link in its place") << "dangling" << QByteArray()
+                                                           << "%1 is a symbolic link, not a plain file." << true;
+    QTest::newRow("a symbolic link to a tape elsewhere") << "link" << good
+                                                         << "%1 is a symbolic link, not a plain file." << true;
     QTest::newRow("a folder in its place") << "folder" << QByteArray() << "A folder is in the place of the kept tape"
                                            << false;
 }
@@ -804,8 +815,15 @@ void TestTapeStore::unreadableFiles()
     const QString inside = QDir(keptFile()).filePath(QStringLiteral("notes.txt"));
     const QString top = QFileInfo(QDir::homePath()).absolutePath(); // the test's temporary folder
     std::unique_ptr<RefusingFolder> unreadable;
+    // Where a link leads: a tape of another folder, or nothing.
+    const QString elsewhere = QDir(top).filePath(QStringLiteral("elsewhere/tape.txt"));
+    QDir(QFileInfo(elsewhere).absolutePath()).removeRecursively();
     if (kind == QLatin1String("folder")) {
         writeFile(inside, "the user's own");
+    } else if (kind == QLatin1String("dangling") || kind == QLatin1String("link")) {
+        if (kind == QLatin1String("link"))
+            writeFile(elsewhere, contents);
+        QVERIFY(QFile::link(elsewhere, keptFile()));
     } else if (kind == QLatin1String("pipe")) {
         QVERIFY(::mkfifo(QFile::encodeName(keptFile()).constData(), 0600) == 0);
     } else if (kind == QLatin1String("unreadable")) {
@@ -850,12 +868,27 @@ void TestTapeStore::unreadableFiles()
                               + QDir::toNativeSeparators(QDir(dataFolder()).filePath(aside))),
                  qPrintable(box));
         const QString asidePath = QDir(dataFolder()).filePath(aside);
-        if (kind == QLatin1String("pipe"))
-            QVERIFY(!QFileInfo(asidePath).isFile() && QFileInfo(asidePath).exists());
-        else if (kind == QLatin1String("huge"))
-            QCOMPARE(QFileInfo(asidePath).size(), MaxKeptTapeBytes + 1);
-        else
-            QCOMPARE(fileContents(asidePath), contents);
+        const bool linked = kind == QLatin1String("dangling") || kind == QLatin1String("link");
+        // What was set aside, untouched, and where a link leads, untouched.
+        const auto untouched = [&] {
+            if (kind == QLatin1String("pipe")) {
+                QVERIFY(!QFileInfo(asidePath).isFile() && QFileInfo(asidePath).exists());
+            } else if (kind == QLatin1String("huge")) {
+                QCOMPARE(QFileInfo(asidePath).size(), MaxKeptTapeBytes + 1);
+            } else if (linked) {
+                QVERIFY(QFileInfo(asidePath).isSymLink());
+                QCOMPARE(QFileInfo(asidePath).symLinkTarget(), elsewhere);
+                if (kind == QLatin1String("link"))
+                    QCOMPARE(fileContents(elsewhere), contents);
+                else
+                    QVERIFY(!QFileInfo::exists(elsewhere));
+                QCOMPARE(folderListing(QFileInfo(elsewhere).absolutePath()),
+                         kind == QLatin1String("link") ? QStringList{QStringLiteral("tape.txt")} : QStringList());
+            } else {
+                QCOMPARE(fileContents(asidePath), contents);
+            }
+        };
+        untouched();
 
         // The calculation goes on, and is kept in a file of its own.
         play(window.get(), table, QStringLiteral("2 + 3 ="));
@@ -863,8 +896,8 @@ void TestTapeStore::unreadableFiles()
         end();
         listing = folderListing(dataFolder());
         QCOMPARE(listing, (QStringList{aside, QStringLiteral("tape.txt")}));
-        if (kind != QLatin1String("pipe") && kind != QLatin1String("huge"))
-            QCOMPARE(fileContents(asidePath), contents);
+        QVERIFY(!QFileInfo(keptFile()).isSymLink());
+        untouched();
 
         // The next start reads the new file, and says nothing.
         start();
@@ -895,10 +928,12 @@ void TestTapeStore::unreadableFiles()
 void TestTapeStore::writeFailures_data()
 {
     QTest::addColumn<QString>("failure");
+    QTest::addColumn<bool>("kept"); // a kept tape is there to start from
 
-    QTest::newRow("a folder without write permission") << "permission";
-    QTest::newRow("a read-only file system") << "read-only";
-    QTest::newRow("a full disk") << "full";
+    QTest::newRow("a folder without write permission") << "permission" << true;
+    QTest::newRow("a read-only file system") << "read-only" << true;
+    QTest::newRow("a read-only file system, no folder for the kept tape yet") << "read-only" << false;
+    QTest::newRow("a full disk") << "full" << true;
 }
 
 // A write that fails says so once, in a box that does not stop the
@@ -909,24 +944,29 @@ void TestTapeStore::writeFailures()
     QSKIP("the failures are set up with Linux calls");
 #else
     QFETCH(QString, failure);
+    QFETCH(bool, kept);
     const std::optional<RefusingFolder::Kind> kind = RefusingFolder::kindNamed(failure);
     QVERIFY(kind);
     storeChoice(true);
-    QVERIFY(QDir().mkpath(dataFolder()));
+    // Without a kept tape, the folder above the one it goes into refuses
+    // (the program's own folder is not there yet), and holds a file of its own.
+    const QString folder = kept ? dataFolder() : QFileInfo(dataFolder()).absolutePath();
+    QVERIFY(QDir().mkpath(folder));
     const QByteArray old = "KorvaneCalc tape 1\nn:2\to:+\tn:3\nn:5\nend 2\n";
     const QString top = QFileInfo(QDir::homePath()).absolutePath(); // the test's temporary folder
-    RefusingFolder refusing(*kind, dataFolder(), top);
-    refusing.setUp(keptFile(), old);
+    RefusingFolder refusing(*kind, folder, top);
+    const QString oldFile = kept ? keptFile() : QDir(folder).filePath(QStringLiteral("notes.txt"));
+    refusing.setUp(oldFile, old);
     if (QTest::currentTestFailed())
         return;
     if (!refusing.refuses())
         KORVANE_CANNOT_RUN(qPrintable(refusing.whyNot()));
     const QString reason = refusing.errorText();
-    const QStringList listing = folderListing(dataFolder());
+    const QStringList listing = folderListing(folder);
 
     BoxReader reader;
     start();
-    QCOMPARE(tableText(table), QStringLiteral("2, +, 3; 5"));
+    QCOMPARE(tableText(table), kept ? QStringLiteral("2, +, 3; 5") : QString());
     // A tape longer than the room left.
     for (int i = 0; i < 400; ++i)
         play(window.get(), table, QStringLiteral("1 . 2 5 *"));
@@ -939,7 +979,7 @@ void TestTapeStore::writeFailures()
     QVERIFY2(box.contains(reason, Qt::CaseInsensitive), qPrintable(box + QStringLiteral(" / ") + reason));
     // The calculation goes on, and the next failing write says nothing more.
     auto *store = window->findChild<TapeStore *>();
-    QSignalSpy kept(store, SIGNAL(tapeKept()));
+    QSignalSpy written(store, SIGNAL(tapeKept()));
     QSignalSpy notKept(store, SIGNAL(tapeNotKept(QString)));
     const int rows = table->rowCount();
     play(window.get(), table, QStringLiteral("3 ="));
@@ -952,11 +992,61 @@ void TestTapeStore::writeFailures()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The tape could not be kept in ")));
     end();
     refusing.regainPrivileges();
-    QCOMPARE(kept.count(), 0);
+    QCOMPARE(written.count(), 0);
     QCOMPARE(reader.boxes.size(), 1);
-    QCOMPARE(fileContents(keptFile()), old);
-    QCOMPARE(folderListing(dataFolder()), listing);
+    QCOMPARE(fileContents(oldFile), old);
+    QCOMPARE(folderListing(folder), listing);
 #endif
+}
+
+// A text typed longer than is kept takes the rows before it out of the
+// kept tape, which the next start reads without a word.
+void TestTapeStore::aTextTypedTooLongIsNotKept()
+{
+    storeChoice(true);
+    start();
+    // It never becomes a number: its exponent is too large.
+    play(window.get(), table, QStringLiteral("1 E") + QStringLiteral(" 9").repeated(MaxKeptTextLength));
+    QCOMPARE(displayText(window.get()).size(), MaxKeptTextLength + 2);
+    play(window.get(), table, QStringLiteral("+ 2 = * 3 ="));
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(tableText(table).section(QLatin1String("; "), 1), QStringLiteral("INF, *, 3; INF"));
+    end();
+
+    BoxReader reader;
+    start();
+    QCOMPARE(tableText(table), QStringLiteral("INF, *, 3; INF"));
+    play(window.get(), table, QStringLiteral("- 1 ="));
+    QCOMPARE(tableText(table), QStringLiteral("INF, *, 3; INF, -, 1; INF"));
+    end();
+    QCOMPARE(reader.boxes, QStringList());
+    QCOMPARE(folderListing(dataFolder()), QStringList{QStringLiteral("tape.txt")});
+}
+
+// A link put in the file's place during the run, where nothing was to be
+// read at the start: no write goes through it, and the user is told once.
+void TestTapeStore::aLinkPutInItsPlaceIsNotWrittenThrough()
+{
+    storeChoice(true);
+    const QString elsewhere = QDir(QFileInfo(QDir::homePath()).absolutePath()).filePath(QStringLiteral("nowhere.txt"));
+    QFile::remove(elsewhere);
+    BoxReader reader;
+    start();
+    QVERIFY(QDir().mkpath(dataFolder()));
+    QVERIFY(QFile::link(elsewhere, keptFile()));
+    play(window.get(), table, QStringLiteral("2 + 3 ="));
+    QTRY_COMPARE(reader.boxes.size(), 1);
+    QCOMPARE(reader.modality, QStringList{QStringLiteral("not modal")});
+    QVERIFY2(reader.boxes.constFirst().startsWith(QStringLiteral("The tape could not be kept in %1.\nA symbolic link "
+                                                                 "is in its place")
+                                                      .arg(QDir::toNativeSeparators(keptFile()))),
+             qPrintable(reader.boxes.constFirst()));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The tape could not be kept in ")));
+    end();
+    QCOMPARE(reader.boxes.size(), 1);
+    QVERIFY(!QFileInfo::exists(elsewhere));
+    QVERIFY(QFileInfo(keptFile()).isSymLink());
+    QCOMPARE(folderListing(dataFolder()), QStringList{QStringLiteral("tape.txt")});
 }
 
 // Two starts within a second both set a damaged file aside: the second
@@ -1045,6 +1135,7 @@ void TestTapeStore::switchedOffWhenTheFileCannotBeDeleted()
     QVERIFY2(reader.boxes.constFirst().startsWith(QStringLiteral("The kept tape %1 could not be deleted.\n")
                                                       .arg(QDir::toNativeSeparators(keptFile()))),
              qPrintable(reader.boxes.constFirst()));
+    QVERIFY2(reader.boxes.constFirst().contains(readOnly.errorText()), qPrintable(reader.boxes.constFirst()));
     QVERIFY(!keepItem()->isChecked());
     end();
     QCOMPARE(QSettings().value(QStringLiteral("keepTape")).toString(), QStringLiteral("false"));

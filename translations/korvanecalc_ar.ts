@@ -634,6 +634,18 @@ y-th root of x</source>
         <source>&amp;Quit Without Keeping</source>
         <translation>ال&amp;خروج دون الاحتفاظ</translation>
     </message>
+    <message>
+        <source>Line %2 of %1 holds a typed text that the calculator does not keep: longer than %3 characters, or with others than digits, &quot;.&quot;, &quot;E&quot; and &quot;-&quot;.</source>
+        <translation>السطر %2 من %1 يحوي نصًا مكتوبًا لا تحفظه الحاسبة: أطول من %3 حرفًا، أو فيه أحرف غير الأرقام و«.» و«E» و«-».</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, not a plain file.</source>
+        <translation>%1 رابط رمزي، وليس ملفًا عاديًا.</translation>
+    </message>
+    <message>
+        <source>A symbolic link is in its place, and the calculator writes nothing through it.</source>
+        <translation>في مكانه رابط رمزي، ولا تكتب الحاسبة عبره شيئًا.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -634,6 +634,18 @@ y-te Wurzel aus x</translation>
         <source>&amp;Quit Without Keeping</source>
         <translation>&amp;Beenden, ohne aufzubewahren</translation>
     </message>
+    <message>
+        <source>Line %2 of %1 holds a typed text that the calculator does not keep: longer than %3 characters, or with others than digits, &quot;.&quot;, &quot;E&quot; and &quot;-&quot;.</source>
+        <translation>Zeile %2 von %1 enthält einen getippten Text, den der Rechner nicht aufbewahrt: länger als %3 Zeichen oder mit anderen Zeichen als Ziffern, „.“, „E“ und „-“.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, not a plain file.</source>
+        <translation>%1 ist eine symbolische Verknüpfung, keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>A symbolic link is in its place, and the calculator writes nothing through it.</source>
+        <translation>An seiner Stelle liegt eine symbolische Verknüpfung, und der Rechner schreibt nichts durch sie hindurch.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

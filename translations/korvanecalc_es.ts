@@ -634,6 +634,18 @@ raíz y-ésima de x</translation>
         <source>&amp;Quit Without Keeping</source>
         <translation>&amp;Salir sin conservar</translation>
     </message>
+    <message>
+        <source>Line %2 of %1 holds a typed text that the calculator does not keep: longer than %3 characters, or with others than digits, &quot;.&quot;, &quot;E&quot; and &quot;-&quot;.</source>
+        <translation>La línea %2 de %1 contiene un texto tecleado que la calculadora no guarda: de más de %3 caracteres, o con otros caracteres que dígitos, «.», «E» y «-».</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, not a plain file.</source>
+        <translation>%1 es un enlace simbólico, no un archivo normal.</translation>
+    </message>
+    <message>
+        <source>A symbolic link is in its place, and the calculator writes nothing through it.</source>
+        <translation>En su lugar hay un enlace simbólico, y la calculadora no escribe nada a través de él.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

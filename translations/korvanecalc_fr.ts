@@ -634,6 +634,18 @@ racine y-ième de x</translation>
         <source>&amp;Quit Without Keeping</source>
         <translation>&amp;Quitter sans conserver</translation>
     </message>
+    <message>
+        <source>Line %2 of %1 holds a typed text that the calculator does not keep: longer than %3 characters, or with others than digits, &quot;.&quot;, &quot;E&quot; and &quot;-&quot;.</source>
+        <translation>La ligne %2 de %1 contient un texte saisi que la calculatrice ne conserve pas&#xa0;: plus long que %3 caractères, ou avec d’autres caractères que des chiffres, «&#xa0;.&#xa0;», «&#xa0;E&#xa0;» et «&#xa0;-&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, not a plain file.</source>
+        <translation>%1 est un lien symbolique, pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>A symbolic link is in its place, and the calculator writes nothing through it.</source>
+        <translation>Un lien symbolique est à sa place, et la calculatrice n’écrit rien à travers lui.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

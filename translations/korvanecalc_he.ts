@@ -634,6 +634,18 @@ y-th root of x</source>
         <source>&amp;Quit Without Keeping</source>
         <translation>&amp;יציאה בלי לזכור</translation>
     </message>
+    <message>
+        <source>Line %2 of %1 holds a typed text that the calculator does not keep: longer than %3 characters, or with others than digits, &quot;.&quot;, &quot;E&quot; and &quot;-&quot;.</source>
+        <translation>שורה %2 בקובץ %1 מכילה טקסט מוקלד שהמחשבון אינו שומר: ארוך מ־%3 תווים, או עם תווים שאינם ספרות, „.”, „E” ו־„-”.</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, not a plain file.</source>
+        <translation>%1 הוא קישור סמלי, לא קובץ רגיל.</translation>
+    </message>
+    <message>
+        <source>A symbolic link is in its place, and the calculator writes nothing through it.</source>
+        <translation>במקומו נמצא קישור סמלי, והמחשבון אינו כותב דרכו דבר.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -634,6 +634,18 @@ y-th root of x</source>
         <source>&amp;Quit Without Keeping</source>
         <translation>&amp;Выйти без сохранения ленты</translation>
     </message>
+    <message>
+        <source>Line %2 of %1 holds a typed text that the calculator does not keep: longer than %3 characters, or with others than digits, &quot;.&quot;, &quot;E&quot; and &quot;-&quot;.</source>
+        <translation>Строка %2 файла %1 содержит набранный текст, который калькулятор не сохраняет: длиннее %3 символов или с символами, кроме цифр, «.», «E» и «-».</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, not a plain file.</source>
+        <translation>%1 является символической ссылкой, а не обычным файлом.</translation>
+    </message>
+    <message>
+        <source>A symbolic link is in its place, and the calculator writes nothing through it.</source>
+        <translation>На его месте находится символическая ссылка, и калькулятор ничего не записывает через неё.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -634,6 +634,18 @@ x 的 y 次方根</translation>
         <source>&amp;Quit Without Keeping</source>
         <translation>退出且不保留(&amp;Q)</translation>
     </message>
+    <message>
+        <source>Line %2 of %1 holds a typed text that the calculator does not keep: longer than %3 characters, or with others than digits, &quot;.&quot;, &quot;E&quot; and &quot;-&quot;.</source>
+        <translation>%1 的第 %2 行包含计算器不保留的输入文本：超过 %3 个字符，或含有数字、“.”、“E”和“-”以外的字符。</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link, not a plain file.</source>
+        <translation>%1 是符号链接，不是普通文件。</translation>
+    </message>
+    <message>
+        <source>A symbolic link is in its place, and the calculator writes nothing through it.</source>
+        <translation>其位置上是一个符号链接，计算器不会通过它写入任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -14,9 +14,14 @@
 #include <QTableWidget>
 #include <QTimerEvent>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 FittingColumns::FittingColumns(Tape *tape)
     : QObject(tape), tape(tape)
 {
+    std::fill(std::begin(latinAdvances), std::end(latinAdvances), -1.0);
     QTableWidget *table = tape->table();
     for (int c = 0; c < table->columnCount(); ++c)
         givenWidths << table->columnWidth(c);
@@ -48,6 +53,11 @@ void FittingColumns::measure(int first, int end)
     // The text, and the margins the style's item delegate keeps on both sides.
     const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
     const QFontMetrics metrics(table->font());
+    if (table->font() != measuredFont) {
+        measuredFont = table->font();
+        std::fill(std::begin(latinAdvances), std::end(latinAdvances), -1.0);
+        otherAdvances.clear();
+    }
     bool grown = false;
     for (int c = 0; c < table->columnCount() && c < givenWidths.size(); ++c) {
         int width = table->columnWidth(c);
@@ -59,9 +69,14 @@ void FittingColumns::measure(int first, int end)
             // number's laid-out width from above (its digits are not kerned
             // apart): only a text that might not fit is laid out.
             const QString text = item->text();
-            int bound = 2 * margin + 2;
-            for (const QChar ch : text)
-                bound += metrics.horizontalAdvance(ch);
+            qreal advances = 0;
+            for (int i = 0; i < text.size(); ++i) {
+                char32_t c = text.at(i).unicode();
+                if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+                    c = QChar::surrogateToUcs4(char16_t(c), text.at(++i).unicode());
+                advances += advance(c);
+            }
+            const int bound = int(std::ceil(advances)) + 1 + 2 * margin + 2;
             if (bound > width)
                 width = qMax(width, metrics.horizontalAdvance(text) + 2 * margin + 2);
         }
@@ -76,6 +91,26 @@ void FittingColumns::measure(int first, int end)
         rowDigits = digits;
         askForRoom();
     }
+}
+
+// Each character's advance in the table's font, measured once: the cells
+// of a long kept tape would otherwise measure the same few characters
+// hundreds of thousands of times.
+qreal FittingColumns::advance(char32_t character)
+{
+    if (character < 256 && latinAdvances[character] >= 0)
+        return latinAdvances[character];
+    if (character >= 256) {
+        const auto known = otherAdvances.constFind(character);
+        if (known != otherAdvances.constEnd())
+            return known.value();
+    }
+    const qreal width = QFontMetricsF(measuredFont).horizontalAdvance(QString::fromUcs4(&character, 1));
+    if (character < 256)
+        latinAdvances[character] = width;
+    else
+        otherAdvances.insert(character, width);
+    return width;
 }
 
 void FittingColumns::fitRows(int firstRow)

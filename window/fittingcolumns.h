@@ -5,6 +5,8 @@
 #define FITTINGCOLUMNS_H
 
 #include <QBasicTimer>
+#include <QFont>
+#include <QHash>
 #include <QObject>
 #include <QVector>
 
@@ -35,8 +37,13 @@ private:
     // Grows the columns to the texts of rows [first, end).
     void measure(int first, int end);
     void askForRoom();
+    qreal advance(char32_t character);
 
     Tape *tape;
+    // Each character's advance in the font last measured, measured once.
+    QFont measuredFont;
+    qreal latinAdvances[256];
+    QHash<char32_t, qreal> otherAdvances;
     // The widths the columns were given, the least they keep.
     QVector<int> givenWidths;
     // A long stretch of changed rows (a tape restored, recomputed or brought

@@ -7,6 +7,7 @@
 #include "tape.h"
 #include "tapemenu.h"
 #include "wholefile.h"
+#include "x11clipboardbytes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QStandardPaths>
 
 TapeClipboard::TapeClipboard(QWidget *window, Tape *tape, TapeMenu *menu, std::function<CalcNumber()> shownNumber)
@@ -80,9 +82,40 @@ void TapeClipboard::copyDisplay()
     setClipboardText(fullPrecisionText(shown));
 }
 
+namespace {
+
+// Whether the clipboard's text holds a NUL, which no number does. Qt 5 on
+// X11 reads another program's text only up to its first NUL (its xcb
+// plug-in makes a QString of it with QString::fromUtf8(QByteArray), which
+// stops there), so "5\0hello" would come as "5": there the bytes are asked
+// for as well, a NUL at their end aside, which programs that hand over a C
+// string leave and Qt drops. The window's own copies hold none.
+bool holdsNul(QClipboard *clipboard)
+{
+    const QMimeData *mime = clipboard->mimeData(QClipboard::Clipboard);
+    if (!mime)
+        return false;
+    if (mime->text().contains(QChar(0)))
+        return true;
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && !clipboard->ownsClipboard()) {
+        std::optional<QByteArray> bytes = x11ClipboardBytes(1000);
+        if (bytes && bytes->endsWith('\0'))
+            bytes->chop(1);
+        return bytes && bytes->contains('\0');
+    }
+#endif
+    return false;
+}
+
+} // namespace
+
 void TapeClipboard::paste()
 {
-    const CalcNumber number = pastedNumber(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    CalcNumber number = pastedNumber(clipboard->text(QClipboard::Clipboard));
+    if (number.kind != CalcNumber::Empty && holdsNul(clipboard))
+        number = CalcNumber();
     if (number.kind == CalcNumber::Empty) {
         QApplication::beep();
         emit pasteRefused();

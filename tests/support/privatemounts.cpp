@@ -150,8 +150,7 @@ QString RefusingFolder::errorText() const
     case NoReadPermission:
         return qt_error_string(EACCES);
     case ReadOnlyFileSystem:
-        // QSaveFile's own words for an old file it cannot replace.
-        return QStringLiteral("is not writable");
+        return qt_error_string(EROFS);
     case FullDisk:
         return qt_error_string(ENOSPC);
     }

@@ -55,6 +55,16 @@ check "a refused paste beeps" "$(bells)" $((before + 1))
 poll 10 copies 2.5E3 || true
 check "and leaves the entry" "$(clipboard)" 2.5E3
 
+# Qt 5 reads another program's text up to its first NUL: "5" alone
+# would be taken without a word.
+before=$(bells)
+printf '5\0hello' | xclip -i -selection clipboard
+xdotool key ctrl+v
+poll 10 rang_since "$before" || true
+check "a text with a NUL beeps" "$(bells)" $((before + 1))
+poll 10 copies 2.5E3 || true
+check "and leaves the entry" "$(clipboard)" 2.5E3
+
 before=$(bells)
 xdotool key ctrl+x
 poll 10 copy_beeps_since "$before" || true
