@@ -4,7 +4,9 @@
 #include "uitestfixture.h"
 
 #include "calcwindow.h"
+#include "calcwindowform.h"
 #include "historyitems.h"
+#include "tape.h"
 #include "whenplaced.h"
 
 #include <QAbstractButton>
@@ -45,8 +47,9 @@ QtMessageHandler previousHandler = nullptr;
 
 void strictHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    // The offscreen platform's remark on every shown window is noise.
-    if (message.contains(QLatin1String("propagateSizeHints")))
+    // The offscreen platform's remarks on every shown window and menu are noise.
+    if (message.contains(QLatin1String("propagateSizeHints")) || message.contains(QLatin1String("support raise()"))
+        || message.contains(QLatin1String("support grabbing the keyboard")))
         return;
     if (previousHandler)
         previousHandler(type, context, message);
@@ -321,3 +324,16 @@ QString CalcWindowProbe::curDisplay(const CalcWindow &w) { return w.curNumber.to
 QString CalcWindowProbe::accDisplay(const CalcWindow &w) { return w.accNumber.toString(DisplayPrecision); }
 int CalcWindowProbe::lastOpKind(const CalcWindow &w) { return w.lastOp.kind; }
 int CalcWindowProbe::mode(const CalcWindow &w) { return w.mode; }
+
+void CalcWindowProbe::reset(CalcWindow &w, int mode)
+{
+    // As the members start in calcwindow.h; the tape's clearing is told to
+    // every capability that follows it.
+    w.tape->clear();
+    w.curNumber = CalcNumber(QStringLiteral(""));
+    w.accNumber = CalcNumber();
+    w.lastOp = BinOp();
+    w.tableCleared = true;
+    w.ui->lineEdit->clear();
+    w.setMode(mode);
+}
