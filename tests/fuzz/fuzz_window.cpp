@@ -13,11 +13,13 @@
 // one that failed.
 #include "boxcloser.h"
 #include "calcwindow.h"
+#include "motiflook.h"
 #include "reusedwindow.h"
 #include "uitestfixture.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QStyle>
 
 #include <cstdint>
 #include <cstdio>
@@ -65,6 +67,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     TestSupport::initUiTestMain();
     app = new QApplication(*argc, *argv);
+    // The program's look, as main() sets it.
+    if (QStyle *motif = motifLook())
+        QApplication::setStyle(motif);
     new BoxCloser(app);
     checkReset = qEnvironmentVariableIntValue("KORVANE_FUZZ_CHECK_RESET") != 0;
     listSteps = qEnvironmentVariableIntValue("KORVANE_FUZZ_STEPS") != 0;
@@ -81,6 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const QStringList names = reused->steps().names();
             for (int i = 0; i < names.size(); ++i)
                 std::fprintf(stderr, "%3d 0x%02x %s\n", i, i, qPrintable(names.at(i)));
+            const QStringList boxes = reused->steps().boxNames();
+            for (int i = 0; i < boxes.size(); ++i)
+                std::fprintf(stderr, "    box, then 0x%02x: %s\n", i, qPrintable(boxes.at(i)));
         }
     }
     reused->reset();

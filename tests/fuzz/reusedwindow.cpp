@@ -7,8 +7,10 @@
 #include "uitestfixture.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -55,11 +57,31 @@ std::unique_ptr<CalcWindow> ReusedWindow::freshWindow()
     // third of its time. The menus are windows of their own.
     window->setUpdatesEnabled(false);
     const auto menus = window->findChildren<QMenu *>();
-    for (QMenu *menu : menus)
+    for (QMenu *menu : menus) {
         menu->setUpdatesEnabled(false);
+        // Out of reach of clicks, keys and mnemonics alike: Exit, which ends
+        // every later event loop of the process; Save Tape As and the kept
+        // tape, which write files from a file dialog and a thread, and are
+        // left to their own tests and fuzz target.
+        const auto items = menu->actions();
+        for (QAction *item : items) {
+            if (item->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_Q) || item->isCheckable()
+                || TestSupport::caption(item).startsWith(QLatin1String("Save Tape As")))
+                item->setVisible(false);
+        }
+    }
     window->show();
     if (!QTest::qWaitForWindowActive(window.get()))
         qFatal("the window did not become active");
+    // A menu's first opening makes its window, which moves the focus
+    // otherwise than later openings do; the reused window's menus have been
+    // opened, so every window's are, once.
+    for (QMenu *menu : menus) {
+        menu->popup(QPoint(0, 0));
+        menu->close();
+    }
+    settle();
+    window->activateWindow();
     settle();
     return window;
 }
@@ -69,6 +91,8 @@ void ReusedWindow::make()
     currentSteps.reset();
     current.reset();
     current = freshWindow();
+    menuLeftByEscape = false;
+    current->menuBar()->actions().constFirst()->menu()->installEventFilter(this);
     currentSteps = std::make_unique<WindowSteps>(current.get());
     ++made;
     captions.clear();
@@ -78,6 +102,13 @@ void ReusedWindow::make()
     focus = QApplication::focusWidget();
     size = current->size();
     mode = CalcWindowProbe::mode(*current);
+}
+
+bool ReusedWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+        menuLeftByEscape = true;
+    return QObject::eventFilter(watched, event);
 }
 
 bool ReusedWindow::menuBarHeld() const
@@ -92,7 +123,16 @@ void ReusedWindow::reset()
         popup->close();
     settle();
     WindowSteps::activate(current.get());
-    if (menuBarHeld() || !current->isActiveWindow()) {
+    if (menuLeftByEscape) {
+        // Escape left the View menu: the keyboard layer holds the focus for
+        // the menu bar until a key is pressed. A key pressed and let go off
+        // it, as a hand slips, acts on nothing else.
+        menuLeftByEscape = false;
+        QAbstractButton *clear = current->findChild<QAbstractButton *>(QStringLiteral("clearKey"));
+        QTest::mousePress(clear, Qt::LeftButton);
+        QTest::mouseRelease(clear, Qt::LeftButton, Qt::NoModifier, QPoint(-1, -1));
+    }
+    if (!current->isActiveWindow()) {
         make();
         return;
     }
@@ -112,8 +152,6 @@ void ReusedWindow::reset()
     for (QMenu *menu : menus)
         menu->clearFocus();
     QToolTip::hideText();
-    // Its layout done for the view, then the size it had.
-    settle();
     if (current->size() != size)
         current->resize(size);
     if (focus && QApplication::focusWidget() != focus)
@@ -121,6 +159,10 @@ void ReusedWindow::reset()
     else if (!focus && QApplication::focusWidget())
         QApplication::focusWidget()->clearFocus();
     settle();
+    // The menu bar lets go as the focus leaves it; where it does not, a new
+    // window.
+    if (menuBarHeld())
+        make();
 }
 
 QString ReusedWindow::seen(const CalcWindow &window, bool keysDown)
@@ -142,6 +184,20 @@ QString ReusedWindow::seen(const CalcWindow &window, bool keysDown)
     }
     parts << QStringLiteral("keys: ") + keys.join(QLatin1Char(' '));
     parts << QStringLiteral("focus: ") + widgetName(QApplication::focusWidget());
+    const QMenuBar *bar = window.menuBar();
+    parts << QStringLiteral("active: %1, menu bar: %2%3")
+                 .arg(widgetName(QApplication::activeWindow()))
+                 .arg(bar->activeAction() ? TestSupport::caption(bar->activeAction()) : QStringLiteral("none"))
+                 .arg(bar->hasFocus() ? QStringLiteral(" with the focus") : QString());
+    // The order Tab goes in, through what takes the focus from it.
+    QStringList chain;
+    const QWidget *w = &window;
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled())
+            chain << widgetName(w);
+        w = w->nextInFocusChain();
+    } while (w && w != &window && chain.size() < 200);
+    parts << QStringLiteral("tab order: ") + chain.join(QStringLiteral(", "));
     parts << QStringLiteral("size: %1x%2").arg(window.width()).arg(window.height());
     const QModelIndex current = table->currentIndex();
     parts << QStringLiteral("current cell: %1,%2").arg(current.row()).arg(current.column());

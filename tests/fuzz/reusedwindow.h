@@ -7,6 +7,7 @@
 #include "windowsteps.h"
 
 #include <QKeySequence>
+#include <QObject>
 #include <QPointer>
 #include <QSize>
 #include <QString>
@@ -23,9 +24,9 @@ class QWidget;
 // is brought back to the state of a fresh window (reset()), which the
 // fuzzer's reset check (KORVANE_FUZZ_CHECK_RESET=1) compares with a fresh
 // window's for every input. Where an input left the menu bar holding the
-// focus after its menu, which nothing but keys of the keyboard undo, the
-// next input gets a new window instead.
-class ReusedWindow
+// focus after its menu, a key pressed and let go off it releases it; where
+// the menu bar still holds on, the next input gets a new window instead.
+class ReusedWindow : public QObject
 {
 public:
     ReusedWindow();
@@ -50,6 +51,9 @@ public:
     // Delivers what is waiting: posted events, due timers, deletions.
     static void settle();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void make();
     bool menuBarHeld() const;
@@ -68,6 +72,9 @@ private:
     QSize size;
     int mode = 0;
     int made = 0;
+    // Escape closed the View menu: the keyboard layer then holds the focus
+    // for the menu bar until another key, and a fresh window does not.
+    bool menuLeftByEscape = false;
 };
 
 #endif // REUSEDWINDOW_H

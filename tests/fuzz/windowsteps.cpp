@@ -24,21 +24,33 @@ namespace {
 
 // The keyboard's keys beyond the keypad's own shortcuts (which the keys
 // give, see addKeyboardRows()), one row each in QKeySequence's portable
-// text; a key the window learns is one more line here. Ctrl+Q is left
-// out: it ends the program.
-const char *const keyboardKeys[] = {
+// text; a key the window learns is one more line here, marked Box where it
+// opens a box or dialog. Ctrl+Q is left out: it ends the program.
+constexpr WindowSteps::Opens Nothing = WindowSteps::Nothing;
+constexpr WindowSteps::Opens Box = WindowSteps::Box;
+const struct
+{
+    const char *keys;
+    WindowSteps::Opens opens;
+} keyboardKeys[] = {
     // The keypad's Enter, the other way to type "=", the clear keys.
-    "Return", "=", "Num+Enter", "Escape", "Delete", "Backspace",
+    {"Return", Nothing}, {"=", Nothing}, {"Num+Enter", Nothing}, {"Escape", Nothing}, {"Delete", Nothing},
+    {"Backspace", Nothing},
     // The numeric keypad's keys, which carry its mark, and both commas.
-    "Num+1", "Num+.", "Num+,", ",", "Num++", "Num+-", "Num+*", "Num+/",
+    {"Num+1", Nothing}, {"Num+.", Nothing}, {"Num+,", Nothing}, {",", Nothing}, {"Num++", Nothing},
+    {"Num+-", Nothing}, {"Num+*", Nothing}, {"Num+/", Nothing},
     // Taking the history's numbers back, and its own navigation keys.
-    "Up", "Down", "Left", "Right", "Home", "End", "PgUp", "PgDown",
+    {"Up", Nothing}, {"Down", Nothing}, {"Left", Nothing}, {"Right", Nothing}, {"Home", Nothing},
+    {"End", Nothing}, {"PgUp", Nothing}, {"PgDown", Nothing},
     // Through the window, and Space on the key reached.
-    "Tab", "Shift+Tab", "Space",
-    // The View menu, its shortcuts, the list of keys, the tape's menu.
-    "F10", "Alt+V", "Ctrl+T", "Ctrl+S", "Ctrl+H", "F1", "Menu", "Shift+F10",
+    {"Tab", Nothing}, {"Shift+Tab", Nothing}, {"Space", Nothing},
+    // The View menu and its shortcuts, the tape's menu.
+    {"F10", Nothing}, {"Alt+V", Nothing}, {"Ctrl+T", Nothing}, {"Ctrl+S", Nothing}, {"Menu", Nothing},
+    {"Shift+F10", Nothing},
     // Copy and paste.
-    "Ctrl+C", "Ctrl+V",
+    {"Ctrl+C", Nothing}, {"Ctrl+V", Nothing},
+    // The help box and the list of keys.
+    {"Ctrl+H", Box}, {"F1", Box},
 };
 
 // What a pasted text is made of: the characters of numbers in their
@@ -53,12 +65,10 @@ QChar pastedChar(uint8_t byte)
     return QChar(char16_t(byte));
 }
 
+// The items the fuzzer's window leaves in reach (see ReusedWindow).
 bool choosable(const QAction *action)
 {
-    // The file dialog of Save Tape As and the kept tape's file are left to
-    // their own tests and fuzz targets: every input would write files.
-    return !action->isSeparator() && action->isVisible() && !action->isCheckable()
-        && !TestSupport::caption(action).startsWith(QLatin1String("Save Tape As"));
+    return !action->isSeparator() && action->isVisible();
 }
 
 } // namespace
@@ -71,6 +81,12 @@ WindowSteps::WindowSteps(CalcWindow *window)
     addCellRows();
     addMenuRows();
     addClipboardRow();
+    addBoxRow();
+}
+
+void WindowSteps::add(Opens opens, const QString &name, const std::function<void(Bytes &)> &act)
+{
+    (opens == Box ? boxRows : rows).append({name, act});
 }
 
 void WindowSteps::addKeypadRows()
@@ -80,7 +96,8 @@ void WindowSteps::addKeypadRows()
         // The form's spare button, hidden for good.
         if (key->objectName() == QLatin1String("pushButton"))
             continue;
-        rows.append({QStringLiteral("click ") + key->text(), [this, key](Bytes &) { click(key); }});
+        add(key->objectName() == QLatin1String("helpKey") ? Box : Nothing, QStringLiteral("click ") + key->text(),
+            [this, key](Bytes &) { click(key); });
     }
 }
 
@@ -95,52 +112,85 @@ void WindowSteps::addKeyboardRows()
         if (!shortcut.isEmpty() && !keys.contains(shortcut))
             keys << shortcut;
     }
-    for (const char *key : keyboardKeys)
-        keys << QString::fromLatin1(key);
     for (const QString &key : qAsConst(keys))
-        rows.append({QStringLiteral("press ") + key, [this, key](Bytes &) { press(key); }});
+        addKey(Nothing, key);
+    for (const auto &row : keyboardKeys)
+        addKey(row.opens, QString::fromLatin1(row.keys));
+}
+
+void WindowSteps::addKey(Opens opens, const QString &keys)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const int combined = QKeySequence(keys)[0].toCombined();
+#else
+    const int combined = QKeySequence(keys)[0];
+#endif
+    if (combined == 0)
+        qFatal("not a key: %s", qPrintable(keys));
+    add(opens, QStringLiteral("press ") + keys, [this, combined](Bytes &) { press(combined); });
 }
 
 void WindowSteps::addCellRows()
 {
     for (int column = 0; column < 3; ++column) {
-        rows.append({QStringLiteral("click a cell of column %1").arg(column),
-                     [this, column](Bytes &bytes) { clickCell(column, bytes); }});
-        rows.append({QStringLiteral("tape menu on a cell of column %1").arg(column),
-                     [this, column](Bytes &bytes) { openTapeMenu(column, bytes); }});
+        add(Nothing, QStringLiteral("click a cell of column %1").arg(column),
+            [this, column](Bytes &bytes) { clickCell(column, bytes); });
+        add(Nothing, QStringLiteral("tape menu on a cell of column %1").arg(column),
+            [this, column](Bytes &bytes) { openTapeMenu(column, bytes); });
     }
-    rows.append({QStringLiteral("tape menu below the rows"), [this](Bytes &bytes) { openTapeMenu(-1, bytes); }});
+    add(Nothing, QStringLiteral("tape menu below the rows"), [this](Bytes &bytes) { openTapeMenu(-1, bytes); });
 }
 
 void WindowSteps::addMenuRows()
 {
     QMenu *view = window->menuBar()->actions().constFirst()->menu();
     const auto items = view->actions();
-    for (QAction *item : items) {
-        if (item->isSeparator() || item->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_Q))
+    for (int i = 0; i < items.size(); ++i) {
+        QAction *item = items.at(i);
+        if (!choosable(item))
             continue;
-        rows.append({QStringLiteral("choose ") + TestSupport::caption(item), [this, item](Bytes &) {
-                         closeMenus();
-                         item->trigger();
-                     }});
+        // The two views first, as the window adds them; then the boxes.
+        add(i < 2 ? Nothing : Box, QStringLiteral("choose ") + TestSupport::caption(item), [this, item](Bytes &) {
+            closeMenus();
+            item->trigger();
+        });
     }
+}
+
+void WindowSteps::addBoxRow()
+{
+    // One row for them all, whose next byte picks the box: a box costs as
+    // much as a hundred other steps, and a second box in an input reaches
+    // nothing the first did not.
+    rows.append({QStringLiteral("box"), [this](Bytes &bytes) {
+                     const Row &box = boxRows.at(bytes.next() % boxRows.size());
+                     box.act(bytes);
+                 }});
 }
 
 void WindowSteps::addClipboardRow()
 {
     // Another program's text, up to 16 characters, for Ctrl+V or the menu.
-    rows.append({QStringLiteral("clipboard"), [](Bytes &bytes) {
-                     QString text;
-                     for (int n = bytes.next() % 17; n > 0 && !bytes.atEnd(); --n)
-                         text += pastedChar(bytes.next());
-                     QGuiApplication::clipboard()->setText(text);
-                 }});
+    add(Nothing, QStringLiteral("clipboard"), [](Bytes &bytes) {
+        QString text;
+        for (int n = bytes.next() % 17; n > 0 && !bytes.atEnd(); --n)
+            text += pastedChar(bytes.next());
+        QGuiApplication::clipboard()->setText(text);
+    });
 }
 
 QStringList WindowSteps::names() const
 {
     QStringList all;
     for (const Row &row : rows)
+        all << row.name;
+    return all;
+}
+
+QStringList WindowSteps::boxNames() const
+{
+    QStringList all;
+    for (const Row &row : boxRows)
         all << row.name;
     return all;
 }
@@ -158,7 +208,9 @@ void WindowSteps::run(const uint8_t *data, size_t size, const std::function<void
 
 void WindowSteps::activate(CalcWindow *window)
 {
-    if (QApplication::activeWindow() || QApplication::activePopupWidget())
+    // A closed menu or box stays the active window.
+    const QWidget *active = QApplication::activeWindow();
+    if (active == window || QApplication::activePopupWidget() || (active && active->isVisible()))
         return;
     window->activateWindow();
     QCoreApplication::processEvents();
@@ -182,13 +234,8 @@ void WindowSteps::click(QAbstractButton *key)
     QTest::mouseClick(key, Qt::LeftButton);
 }
 
-void WindowSteps::press(const QString &keys)
+void WindowSteps::press(int combined)
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    const int combined = QKeySequence(keys)[0].toCombined();
-#else
-    const int combined = QKeySequence(keys)[0];
-#endif
     const auto key = Qt::Key(combined & ~Qt::KeyboardModifierMask);
     const auto modifiers = Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask);
     // Through the window system's path: shortcuts first, then an open menu

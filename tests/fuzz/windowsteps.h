@@ -24,18 +24,24 @@ class QTableWidget;
 // The rows: every key of the window clicked, every key of the keyboard
 // table in windowsteps.cpp pressed, a history cell clicked, the tape's
 // context menu opened on a cell or below the rows and one of its items
-// chosen, every item of the View menu but Exit chosen, and a text put on
-// the clipboard for a later paste.
+// chosen, every item of the View menu but Exit chosen, a text put on the
+// clipboard for a later paste, and a box or dialog opened (the help key,
+// Ctrl+H, F1, Help, About, About Qt), whose next byte says which.
 class WindowSteps
 {
 public:
+    // What a step opens: a box or dialog is one step of the "box" row.
+    enum Opens { Nothing, Box };
+
     explicit WindowSteps(CalcWindow *window);
 
     // Runs the input's steps; after each, afterStep is called with the
     // step's name.
     void run(const uint8_t *data, size_t size, const std::function<void(const QString &)> &afterStep);
-    // The rows' names, in the order their bytes pick them.
+    // The rows' names, in the order their bytes pick them, and those of the
+    // boxes, in the order the byte after the box row's picks them.
     QStringList names() const;
+    QStringList boxNames() const;
     // Makes the window active again where no window is, as a window
     // manager does once a box is closed; the offscreen platform does not.
     static void activate(CalcWindow *window);
@@ -61,9 +67,14 @@ private:
     void addCellRows();
     void addMenuRows();
     void addClipboardRow();
+    void addBoxRow();
+    void add(Opens opens, const QString &name, const std::function<void(Bytes &)> &act);
 
     void click(QAbstractButton *key);
-    void press(const QString &keys);
+    // Keys in QKeySequence's portable text.
+    void addKey(Opens opens, const QString &keys);
+    // A key with its modifiers, as QKeySequence combines them.
+    void press(int combined);
     void clickCell(int column, Bytes &bytes);
     void openTapeMenu(int column, Bytes &bytes);
     // Closes the menus left open, as a click outside them does; false
@@ -73,6 +84,7 @@ private:
     CalcWindow *window;
     QTableWidget *table;
     QVector<Row> rows;
+    QVector<Row> boxRows;
 };
 
 #endif // WINDOWSTEPS_H
