@@ -159,6 +159,12 @@ void ReusedWindow::reset()
     else if (!focus && QApplication::focusWidget())
         QApplication::focusWidget()->clearFocus();
     settle();
+    // The layout may have held the window at the size of a wider tape until
+    // it was done.
+    if (current->size() != size) {
+        current->resize(size);
+        settle();
+    }
     // The menu bar lets go as the focus leaves it; where it does not, a new
     // window.
     if (menuBarHeld())
