@@ -11,6 +11,7 @@ QT6_BENCH_BUILD ?= build-bench-qt6
 DEB_BUILD    ?= build-deb
 JOBS         ?= $(shell nproc)
 FUZZ_SECONDS ?= 20
+FUZZ_WORKERS ?= 1
 CTEST         = ctest --output-on-failure -j $(JOBS)
 
 .PHONY: all deps deps-test deps-bench deps-deb build run test test-plain test-asan test-fuzz test-qt6 fuzz \
@@ -74,7 +75,7 @@ test-asan: deps-test $(ASAN_BUILD)/CMakeCache.txt
 	cd $(ASAN_BUILD) && $(CTEST)
 
 test-fuzz: deps-test $(FUZZ_BUILD)/CMakeCache.txt
-	cmake -S . -B $(FUZZ_BUILD) -DKORVANE_FUZZ_SECONDS=$(FUZZ_SECONDS) >/dev/null
+	cmake -S . -B $(FUZZ_BUILD) -DKORVANE_FUZZ_SECONDS=$(FUZZ_SECONDS) -DKORVANE_FUZZ_WORKERS=$(FUZZ_WORKERS) >/dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	cd $(FUZZ_BUILD) && $(CTEST)
 
@@ -84,8 +85,10 @@ test-qt6: deps-test build $(QT6_BUILD)/CMakeCache.txt
 	cmake --build $(QT6_BUILD) -j $(JOBS)
 	cd $(QT6_BUILD) && $(CTEST)
 
-# Longer fuzzing: make fuzz FUZZ_SECONDS=3600
+# Longer fuzzing, the window on 4 processes: make fuzz FUZZ_SECONDS=3600
+# (docs/performance.md tells how many window inputs that runs).
 fuzz: FUZZ_SECONDS = 600
+fuzz: FUZZ_WORKERS = 4
 fuzz: test-fuzz
 
 bench: deps-bench

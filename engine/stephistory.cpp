@@ -71,3 +71,15 @@ const CalcState *StepHistory::redo()
         emit changed();
     return &step.after;
 }
+
+void StepHistory::clear()
+{
+    if (depth > 0)
+        return;
+    const bool had = canUndo() || canRedo();
+    done.clear();
+    undone.clear();
+    doneWeight = 0;
+    if (had)
+        emit changed();
+}

@@ -46,6 +46,9 @@ public:
     // is nothing to redo.
     const CalcState *redo();
 
+    // Every step let go, as in a window just made.
+    void clear();
+
 signals:
     // What canUndo() or canRedo() give may have changed.
     void changed();

@@ -172,7 +172,8 @@ private:
     ScreenFit *screenFit = nullptr;
     KeyboardReference *keyboardReference = nullptr;
 
-    // Read-only access for the invariant checks of the tests and fuzzers.
+    // For the invariant checks of the tests and fuzzers, and the window
+    // fuzzer's way back to a fresh window's state.
     friend struct CalcWindowProbe;
 };
 

@@ -5,8 +5,10 @@
 
 #include "calcwindow.h"
 #include "calcstate.h"
+#include "calcwindowform.h"
 #include "historyitems.h"
 #include "stephistory.h"
+#include "tape.h"
 #include "whenplaced.h"
 
 #include <QAbstractButton>
@@ -48,8 +50,9 @@ QtMessageHandler previousHandler = nullptr;
 
 void strictHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    // The offscreen platform's remark on every shown window is noise.
-    if (message.contains(QLatin1String("propagateSizeHints")))
+    // The offscreen platform's remarks on every shown window and menu are noise.
+    if (message.contains(QLatin1String("propagateSizeHints")) || message.contains(QLatin1String("support raise()"))
+        || message.contains(QLatin1String("support grabbing the keyboard")))
         return;
     if (previousHandler)
         previousHandler(type, context, message);
@@ -348,3 +351,18 @@ QString CalcWindowProbe::state(const CalcWindow &w)
 }
 
 int CalcWindowProbe::undoSteps(const CalcWindow &w) { return w.stepHistory->undoCount(); }
+
+void CalcWindowProbe::reset(CalcWindow &w, int mode)
+{
+    // As the members start in calcwindow.h; the tape's clearing is told to
+    // every capability that follows it.
+    w.tape->clear();
+    w.stepHistory->clear();
+    w.curNumber = CalcNumber(QStringLiteral(""));
+    w.curOrigin = CellOrigin();
+    w.accNumber = CalcNumber();
+    w.lastOp = BinOp();
+    w.tableCleared = true;
+    w.ui->lineEdit->clear();
+    w.setMode(mode);
+}

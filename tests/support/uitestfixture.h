@@ -117,6 +117,10 @@ struct CalcWindowProbe
     // number of steps that Undo can take back.
     static QString state(const CalcWindow &w);
     static int undoSteps(const CalcWindow &w);
+    // For the window fuzzer, which reuses one window: the calculation state
+    // of a fresh window, an empty tape and display line, and the view mode
+    // a fresh window had. The keys' captions are the caller's to restore.
+    static void reset(CalcWindow &w, int mode);
 };
 
 #endif // UITESTFIXTURE_H

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 Korvane
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#ifndef BOXCLOSER_H
+#define BOXCLOSER_H
+
+#include <QObject>
+
+// Closes every box and dialog the window opens, as soon as its modal event
+// loop runs, as a user who reads nothing closes it. A message box is
+// emptied of its texts before it is laid out: laying out the help's table
+// and About Qt's text took a tenth of a second a box under the sanitizers,
+// all of it in Qt, and nothing of the window depends on them. Installed on
+// the application, it sees every window that is shown.
+class BoxCloser : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit BoxCloser(QObject *parent = nullptr);
+
+    // How many boxes were shown since the start.
+    int shown() const { return count; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    int count = 0;
+};
+
+#endif // BOXCLOSER_H
