@@ -7,6 +7,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <system_error>
@@ -17,29 +18,40 @@ namespace {
 
 const char hexDigits[] = "0123456789ABCDEF";
 
+void appendEscapedByte(QByteArray &out, char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '\\') {
+        out += "\\\\";
+    } else if (c == '\t') {
+        out += "\\t";
+    } else if (c == '\n') {
+        out += "\\n";
+    } else if (c == '\r') {
+        out += "\\r";
+    } else if (u < 0x20 || u == 0x7F) {
+        out += "\\x";
+        out += hexDigits[u >> 4];
+        out += hexDigits[u & 0xF];
+    } else {
+        out += c;
+    }
+}
+
 // Texts go in as UTF-8 with the backslash, the line breaks, the tab and the
-// other control characters escaped, so that a line is always one row.
+// other control characters escaped, so that a line is always one row. An
+// ASCII text, as every typed one and most names are, is its own UTF-8,
+// and is not converted first: a long tape is written with few allocations.
 void appendEscaped(QByteArray &out, const QString &text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    for (const char c : utf8) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '\\') {
-            out += "\\\\";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (u < 0x20 || u == 0x7F) {
-            out += "\\x";
-            out += hexDigits[u >> 4];
-            out += hexDigits[u & 0xF];
-        } else {
-            out += c;
-        }
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii) {
+        for (const QChar c : text)
+            appendEscapedByte(out, char(c.unicode()));
+        return;
     }
+    for (const char c : text.toUtf8())
+        appendEscapedByte(out, c);
 }
 
 void appendCell(QByteArray &out, const KeptCell &cell)
@@ -295,9 +307,30 @@ bool readTypedText(const char *b, const char *e, QString *text)
     return true;
 }
 
+// The text of the field last read in a column, by its bytes in the file: a
+// field with the same bytes shares it, so that a tape that repeats its
+// texts and names takes them once, in memory and in time.
+struct LastField
+{
+    const char *b = nullptr;
+    const char *e = nullptr;
+    QString text;
+
+    bool same(const char *fb, const char *fe) const
+    {
+        return b && fe - fb == e - b && std::memcmp(fb, b, size_t(fe - fb)) == 0;
+    }
+    void keep(const char *fb, const char *fe, const QString &t)
+    {
+        b = fb;
+        e = fe;
+        text = t;
+    }
+};
+
 // One field in the given column: numbers in the value and operand columns,
 // operations in the operation column.
-CellReading readCell(const char *b, const char *e, int column, KeptCell *cell)
+CellReading readCell(const char *b, const char *e, int column, KeptCell *cell, LastField *last)
 {
     if (b == e)
         return CellRead;
@@ -306,10 +339,17 @@ CellReading readCell(const char *b, const char *e, int column, KeptCell *cell)
     const char tag = b[0];
     b += 2;
     if (column == 1) {
-        // An escape takes at most four bytes for a character of the name.
-        if (tag != 'o' || e - b > 4 * MaxKeptNameLength || !readEscaped(b, e, &cell->text) || cell->text.isEmpty()
-            || cell->text.size() > MaxKeptNameLength)
+        if (tag != 'o')
             return CellDamaged;
+        if (last->same(b, e)) {
+            cell->text = last->text;
+        } else {
+            // An escape takes at most four bytes for a character of the name.
+            if (e - b > 4 * MaxKeptNameLength || !readEscaped(b, e, &cell->text) || cell->text.isEmpty()
+                || cell->text.size() > MaxKeptNameLength)
+                return CellDamaged;
+            last->keep(b, e, cell->text);
+        }
         cell->kind = KeptCell::Operation;
         return CellRead;
     }
@@ -321,20 +361,25 @@ CellReading readCell(const char *b, const char *e, int column, KeptCell *cell)
         return CellRead;
     }
     if (tag == 't') {
-        if (!readTypedText(b, e, &cell->text))
-            return TextNotKept;
+        if (last->same(b, e)) {
+            cell->text = last->text;
+        } else {
+            if (!readTypedText(b, e, &cell->text))
+                return TextNotKept;
+            last->keep(b, e, cell->text);
+        }
         cell->kind = KeptCell::Text;
         return CellRead;
     }
     return CellDamaged;
 }
 
-CellReading readRow(const char *b, const char *e, KeptRow *row)
+CellReading readRow(const char *b, const char *e, KeptRow *row, LastField *last)
 {
     for (int column = 0; column < 3; ++column) {
         const auto *tab = static_cast<const char *>(std::memchr(b, '\t', size_t(e - b)));
         const char *fieldEnd = tab ? tab : e;
-        const CellReading cell = readCell(b, fieldEnd, column, &row->cells[column]);
+        const CellReading cell = readCell(b, fieldEnd, column, &row->cells[column], &last[column]);
         if (cell != CellRead)
             return cell;
         if (!tab)
@@ -388,6 +433,7 @@ KeptTapeReading readKeptTape(const QByteArray &file)
 
     QVector<KeptRow> rows;
     rows.reserve(int(qMin<qint64>(file.size() / 16, MaxKeptTapeRows)));
+    LastField last[3];
     while (lines.next(&b, &e, &cut)) {
         if (startsWith(b, e, "end ")) {
             int count = -1;
@@ -409,7 +455,7 @@ KeptTapeReading readKeptTape(const QByteArray &file)
             return reading;
         }
         KeptRow row;
-        const CellReading read = readRow(b, e, &row);
+        const CellReading read = readRow(b, e, &row, last);
         if (read != CellRead) {
             reading.status = read == TextNotKept ? KeptTapeReading::NotKeptText : KeptTapeReading::BadLine;
             reading.line = lines.number;
