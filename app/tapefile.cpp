@@ -7,6 +7,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <system_error>
@@ -17,29 +18,40 @@ namespace {
 
 const char hexDigits[] = "0123456789ABCDEF";
 
+void appendEscapedByte(QByteArray &out, char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '\\') {
+        out += "\\\\";
+    } else if (c == '\t') {
+        out += "\\t";
+    } else if (c == '\n') {
+        out += "\\n";
+    } else if (c == '\r') {
+        out += "\\r";
+    } else if (u < 0x20 || u == 0x7F) {
+        out += "\\x";
+        out += hexDigits[u >> 4];
+        out += hexDigits[u & 0xF];
+    } else {
+        out += c;
+    }
+}
+
 // Texts go in as UTF-8 with the backslash, the line breaks, the tab and the
-// other control characters escaped, so that a line is always one row.
+// other control characters escaped, so that a line is always one row. An
+// ASCII text, as every typed one and most names are, is its own UTF-8,
+// and is not converted first: a long tape is written with few allocations.
 void appendEscaped(QByteArray &out, const QString &text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    for (const char c : utf8) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '\\') {
-            out += "\\\\";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (u < 0x20 || u == 0x7F) {
-            out += "\\x";
-            out += hexDigits[u >> 4];
-            out += hexDigits[u & 0xF];
-        } else {
-            out += c;
-        }
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii) {
+        for (const QChar c : text)
+            appendEscapedByte(out, char(c.unicode()));
+        return;
     }
+    for (const char c : text.toUtf8())
+        appendEscapedByte(out, c);
 }
 
 void appendCell(QByteArray &out, const KeptCell &cell)

@@ -9,8 +9,10 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -429,21 +431,26 @@ void TestTapeFile::theOldestRowsGoBeyondTheRowLimit()
 
 void TestTapeFile::theOldestRowsGoBeyondTheSizeLimit()
 {
-    // The longest typed texts that are kept, and rows of them beyond the room.
+    // Rows of the longest typed texts that are kept, more than there is room
+    // for; the oldest row and the newest tell which end is left out.
     const QString longText(MaxKeptTextLength, QLatin1Char('7'));
-    QVector<KeptRow> tape;
-    const int rows = int(MaxKeptTapeBytes / (MaxKeptTextLength + 8)) + 5;
-    for (int r = 0; r < rows; ++r)
-        tape.append(row(text(longText), operation(QStringLiteral("+")), number(r)));
+    const KeptRow full = row(text(longText), operation(QStringLiteral("log")), text(longText));
+    const int rows = int(MaxKeptTapeBytes / (2 * MaxKeptTextLength)) + 2;
+    QVector<KeptRow> tape(rows, full);
+    tape.first() = row(number(-1), operation(QStringLiteral("+")), number(1));
+    tape.last() = row(number(2), operation(QStringLiteral("*")));
     const QByteArray file = keptTapeFile(KeptRows(tape));
     // As many of the newest rows as fit: no room is left for another.
     QVERIFY(file.size() <= MaxKeptTapeBytes);
-    QVERIFY(file.size() > MaxKeptTapeBytes - (MaxKeptTextLength + 16));
+    QVERIFY(file.size() > MaxKeptTapeBytes - (2 * MaxKeptTextLength + 16));
     const KeptTapeReading reading = readKeptTape(file);
     QCOMPARE(reading.status, int(KeptTapeReading::Read));
-    QVERIFY(reading.rows.size() < rows);
-    QCOMPARE(reading.rows.constLast().cells[2].value, double(rows - 1));
-    QCOMPARE(reading.rows.constFirst().cells[2].value, double(rows - reading.rows.size()));
+    QVERIFY(reading.rows.size() < rows - 1);
+    compareRows({reading.rows.constLast()}, {tape.constLast()});
+    const auto isFull = [&full](const KeptRow &r) {
+        return std::equal(std::begin(r.cells), std::end(r.cells), std::begin(full.cells), TestSupport::sameCell);
+    };
+    QVERIFY(std::all_of(reading.rows.cbegin(), reading.rows.cend() - 1, isFull));
 }
 
 // A text typed longer than a file keeps is left out with the rows before
