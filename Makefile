@@ -96,7 +96,7 @@ bench: deps-bench
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	cmake -S . -B $(QT6_BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKORVANE_BENCH=ON -DKORVANE_TESTS=OFF -DKORVANE_QT=6
 	cmake --build $(QT6_BENCH_BUILD) -j $(JOBS)
-	bench/run $(BENCH_BUILD) $(QT6_BENCH_BUILD)
+	JOBS=$(JOBS) bench/run $(BENCH_BUILD) $(QT6_BENCH_BUILD)
 
 screenshots: deps-test build
 	scripts/screenshots docs $(BUILD)/KorvaneCalc

@@ -80,10 +80,13 @@ def find(name, aggregate="median", bench=bench):
     return None
 
 
-# The per-click runs of this build: the main one and, with a Qt 6 build
-# beside it, the turns; one run swings by a quarter on a shared machine.
+# The per-click runs of this build: the main one and the turns beside a Qt
+# 6 build and beside the baseline; one run swings by a quarter on a shared
+# machine.
+baseline_dir = os.environ.get("KORVANE_BENCH_BASELINE")
 click_runs = [bench] + [json.load(open(path))["benchmarks"]
-                        for path in sorted(glob.glob(os.path.join(turns_dir or "", "qt5-*.json")))]
+                        for path in sorted(glob.glob(os.path.join(turns_dir or "", "qt5-*.json")))
+                        + sorted(glob.glob(os.path.join(baseline_dir or "", "now-*.json")))]
 out.append("\n## Per click\n")
 out.append("One step (a digit and an operation clicked through the buttons' "
            "signals, then the event loop paints) with the window shown "
@@ -104,6 +107,39 @@ for rows in (100, 1000, 10000, 100000):
     if rows == 100000:
         targets.append(("a click at 10⁵ rows ≤ 1.5 × a click at 10² rows", t / base <= 1.5))
 
+if baseline_dir:
+    commit = os.environ.get("KORVANE_BENCH_BASELINE_COMMIT", "the baseline")
+    pairs_by_rows = {}
+    for path in glob.glob(os.path.join(baseline_dir, "now-*.json")):
+        other = os.path.join(baseline_dir, "base-" + os.path.basename(path)[4:])
+        if not os.path.exists(other):
+            continue
+        now, then = (json.load(open(f))["benchmarks"] for f in (path, other))
+        for rows in (100, 1000, 10000, 100000):
+            name = f"clickStep/{rows}/iterations:400/repeats:5"
+            a, b = find(name, bench=now), find(name, bench=then)
+            if a and b:
+                pairs_by_rows.setdefault(rows, []).append((a["real_time"], b["real_time"]))
+    turns = max((len(p) for p in pairs_by_rows.values()), default=0)
+    out.append(f"\nWith Undo: the same steps, each now recorded for Undo, beside the program before "
+               f"Undo (commit {commit}, its `bench_clicks` built from a temporary git worktree), the "
+               f"two run in turns, {turns} times each: the medians of their per-step medians, and the "
+               "median of the per-turn ratios (µs per step). Between the two, besides Undo, commit "
+               "5c9ae26 made the row numbers measured once and the columns fitted without laying out "
+               "every text; the ratio is the two together.\n")
+    out.append(f"| rows in the history | with Undo | {commit} | with Undo ÷ {commit} |")
+    out.append("|---|---|---|---|")
+    ratios = []
+    for rows, pairs in sorted(pairs_by_rows.items()):
+        ratios += [a / b for a, b in pairs]
+        out.append(f"| {rows} | {statistics.median(a for a, _ in pairs):.1f} | "
+                   f"{statistics.median(b for _, b in pairs):.1f} | "
+                   f"{statistics.median(a / b for a, b in pairs):.2f} |")
+    if ratios:
+        overall = statistics.median(ratios)
+        out.append(f"| all lengths | | | {overall:.2f} |")
+        targets.append((f"a click with Undo recorded ≤ 1.1 × a click of {commit}", overall <= 1.1))
+
 out.append("\n## Engine\n")
 out.append("| function | ns per call |")
 out.append("|---|---|")
@@ -123,11 +159,14 @@ if m:
     out.append("|---|---|")
     out.append(f"| per history row | {m['bytes_per_row']:.0f} |")
     out.append(f"| kept after clear-all, of the whole tape | {m['kept_after_clear_all']:.0f} |")
-    out.append("\nClear-all deletes every item with its number or descriptor and its text. "
-               "What stays is the capacity of Qt's own index arrays for the table's cells "
-               "and the row header's sections, which Qt does not shrink; the next tape of "
-               "that length reuses it (`tst_randomclicks` checks that a second tape leaves "
-               "the heap where the first left it).")
+    out.append("\nA row made by clicking is two steps for Undo (the number, then the "
+               "operation), and its heap is theirs too (see Undo below for a step alone). "
+               "Clear-all is a step: it keeps the rows aside for Undo, so the heap keeps them "
+               "until the steps that hold them are let go (every step undone, then a new one); "
+               "the tape and its steps gone, what stays is the capacity of Qt's own index "
+               "arrays for the table's cells and the row header's sections, which Qt does not "
+               "shrink; the next tape of that length reuses it (`tst_randomclicks` checks that "
+               "a second tape leaves the heap where the first left it).")
     targets.append(("≤ 1 KiB per history row", m["bytes_per_row"] <= 1024))
 
 tape_file = os.environ.get("KORVANE_BENCH_TAPE")
@@ -156,6 +195,70 @@ if tape_file and os.path.exists(tape_file):
     if b:
         out.append(f"\nThe full-precision text of one number (mixed magnitudes): "
                    f"{b['real_time'] / 12:.0f} ns.")
+
+undo_file = os.environ.get("KORVANE_BENCH_UNDO")
+if undo_file and os.path.exists(undo_file):
+    undo = json.load(open(undo_file))["benchmarks"]
+
+    def undo_median(name):
+        return next((b for b in undo if b.get("run_name", b["name"]).startswith(name)
+                     and b.get("aggregate_name") == "median"), None)
+
+    memory = next((b for b in undo if b["name"].startswith("stepMemory")), None)
+    rows = int(memory["rows"]) if memory else 100000
+    out.append("\n## Undo\n")
+    out.append(f"On a tape of {rows} rows made by clicking 1, then + 1 over and over "
+               f"({memory['steps'] if memory else 2 * rows:.0f} steps), in the window shown offscreen in the Motif look, driven by its keys and its "
+               "tape's menu. Making the tape by clicks "
+               + (f"took {memory['clicking_s']:.0f} s ({memory['clicks']:.0f} clicks, "
+                  f"{memory['click_us']:.0f} µs each, without painting), so it is made "
+                  if memory else "takes tens of seconds, so it is made ")
+               + "once per process and each benchmark leaves it as it found it. "
+               "Times are wall time from the key to the window painted, medians of 5 repetitions "
+               "of 3 (the undos and redos: of 3 runs); the CPU time of the window's thread beside "
+               "them, and the time until the event loop is idle (a long change's columns are "
+               "fitted in slices after the paint).\n")
+    out.append(f"| on {rows} rows | ms | CPU ms | until idle, ms |")
+    out.append("|---|---|---|---|")
+    b = undo_median("correctFirstNumber")
+    if b:
+        out.append(f"| the first number corrected (Edit Number from the tape's menu, 2, Return): "
+                   f"the {rows} results recomputed and painted | {b['real_time']:.0f} | "
+                   f"{b['cpu_ms']:.0f} | {b['idle_ms']:.0f} |")
+        targets.append(("correcting the first number of 10⁵ rows, painted, under 100 ms", b["real_time"] < 100))
+    b = undo_median("undoClearAll")
+    if b:
+        out.append(f"| Clear All undone (Ctrl+Z): the rows back and painted | {b['real_time']:.0f} | "
+                   f"{b['cpu_ms']:.0f} | {b['idle_ms']:.0f} |")
+        targets.append(("undoing a Clear All of 10⁵ rows, painted, under 100 ms", b["real_time"] < 100))
+    b = undo_median("undoRedoSteps")
+    if b:
+        out.append(f"| {b['presses']:.0f} × Ctrl+Z (to {b['rows_between']:.0f} rows), painted | "
+                   f"{b['undo_ms']:.0f} | | |")
+        out.append(f"| then {b['presses']:.0f} × Ctrl+Y, painted | {b['redo_ms']:.0f} | | |")
+        out.append(f"| both | {b['real_time']:.0f} | {b['cpu_ms']:.0f} | |")
+        targets.append(("10⁵ undos then 10⁵ redos under 1 s", b["real_time"] < 1000))
+    if memory:
+        out.append("\nThe heap the steps hold (glibc's mallinfo2). A click step: the heap the "
+                   "clicked tape took, less what the same rows took in a window that recorded no "
+                   "steps (appended one at a time, as clicks add them), over the "
+                   f"{memory['steps']:.0f} steps. A Clear All: what the heap grew by when it was "
+                   "clicked, beside what the rows themselves take; it moves the rows' items aside "
+                   "into the step, copying none, and adds their pointers.\n")
+        out.append("| measure | bytes |")
+        out.append("|---|---|")
+        out.append(f"| per click step (a digit or an operation) | {memory['bytes_per_click_step']:.0f} |")
+        out.append(f"| per row of the tape alone, without steps | {memory['rows_bytes_per_row']:.0f} |")
+        out.append(f"| per row of the clicked tape, with its steps | "
+                   f"{memory['rows_and_steps_bytes_per_row']:.0f} |")
+        out.append(f"| Clear All of {rows:.0f} rows, the step | {memory['clear_all_bytes']:.0f} "
+                   f"({memory['clear_all_bytes'] / rows:.1f} a row, "
+                   f"{100 * memory['clear_all_bytes'] / memory['rows_bytes']:.1f} % of the rows' "
+                   f"{memory['rows_bytes']:.0f}) |")
+        out.append(f"| the same Clear All undone, against before it | {memory['after_its_undo_bytes']:.0f} |")
+        out.append("\nThe undo of that Clear All put back the very items it had taken (the first, a "
+                   "middle and the last row's compared by address): "
+                   f"{'yes' if memory['same_items_back'] else 'no'}.")
 
 keep_dir = os.environ.get("KORVANE_BENCH_KEEP")
 if keep_dir and os.path.exists(os.path.join(keep_dir, "keep.json")):
