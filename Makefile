@@ -78,6 +78,7 @@ test-fuzz: deps-test $(FUZZ_BUILD)/CMakeCache.txt
 	cmake -S . -B $(FUZZ_BUILD) -DKORVANE_FUZZ_SECONDS=$(FUZZ_SECONDS) -DKORVANE_FUZZ_WORKERS=$(FUZZ_WORKERS) >/dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	cd $(FUZZ_BUILD) && $(CTEST)
+	@grep -h -- ' inputs in ' $(FUZZ_BUILD)/Testing/Temporary/LastTest.log || true
 
 # The plain suite on Qt 6; it compares its screenshots with the Qt 5 build's.
 test-qt6: deps-test build $(QT6_BUILD)/CMakeCache.txt

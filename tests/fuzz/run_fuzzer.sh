@@ -16,7 +16,8 @@ shift 3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/corpus" "$scratch/logs"
-name=$(basename "$fuzzer")
+# KORVANE_FUZZ_NAME, where ctest sets it, is the test's name.
+name=${KORVANE_FUZZ_NAME:-$(basename "$fuzzer")}
 start=$(date +%s)
 status=0
 # The workers write their logs (fuzz-N.log) into the folder they run in.

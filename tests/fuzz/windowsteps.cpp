@@ -23,9 +23,10 @@
 namespace {
 
 // The keyboard's keys beyond the keypad's own shortcuts (which the keys
-// give, see addKeyboardRows()), one row each in QKeySequence's portable
-// text; a key the window learns is one more line here, marked Box where it
-// opens a box or dialog. Ctrl+Q is left out: it ends the program.
+// give, see addShortcutRows()), one row each in QKeySequence's portable
+// text; a key the window learns is one more line here, at the end, marked
+// Box where it opens a box or dialog. Ctrl+Q is left out: it ends the
+// program.
 constexpr WindowSteps::Opens Nothing = WindowSteps::Nothing;
 constexpr WindowSteps::Opens Box = WindowSteps::Box;
 const struct
@@ -80,11 +81,14 @@ WindowSteps::WindowSteps(CalcWindow *window)
     : window(window), table(window->findChild<QTableWidget *>(QStringLiteral("tableWidget")))
 {
     addKeypadRows();
-    addKeyboardRows();
+    addShortcutRows();
     addCellRows();
     addMenuRows();
     addClipboardRow();
     addBoxRow();
+    // Last, so that a key added to the table leaves the bytes of every
+    // other row, and of the committed seeds, as they were.
+    addKeyboardRows();
 }
 
 void WindowSteps::add(Opens opens, const QString &name, const std::function<void(Bytes &)> &act)
@@ -104,7 +108,7 @@ void WindowSteps::addKeypadRows()
     }
 }
 
-void WindowSteps::addKeyboardRows()
+void WindowSteps::addShortcutRows()
 {
     QStringList keys;
     // The keypad's shortcuts as the keys have them: digits, operations,
@@ -117,6 +121,10 @@ void WindowSteps::addKeyboardRows()
     }
     for (const QString &key : qAsConst(keys))
         addKey(Nothing, key);
+}
+
+void WindowSteps::addKeyboardRows()
+{
     for (const auto &row : keyboardKeys)
         addKey(row.opens, QString::fromLatin1(row.keys));
 }

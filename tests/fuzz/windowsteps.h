@@ -63,6 +63,7 @@ private:
     };
 
     void addKeypadRows();
+    void addShortcutRows();
     void addKeyboardRows();
     void addCellRows();
     void addMenuRows();
