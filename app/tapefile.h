@@ -27,10 +27,10 @@ constexpr qint64 MaxKeptTapeBytes = qint64(64) * 1024 * 1024;
 constexpr int MaxKeptTapeRows = 1000000;
 // A typed text is kept when it holds at most this many characters, all of
 // them an entry's own (digits, '.', 'E', '-'): as long as a paste may be,
-// so that every restored cell is quickly drawn. An entry typed longer than
-// that is left out, with the rows before it, as rows beyond the limits
-// above are; a file with such a text is not read. An operation's name is
-// at most MaxKeptNameLength characters.
+// so that every restored cell is quickly drawn. The entry has no limit: a
+// text typed longer is left out, with the rows before it, as rows beyond
+// the limits above are; a file with such a text is not read. An
+// operation's name is at most MaxKeptNameLength characters.
 constexpr int MaxKeptTextLength = MaxPastedLength;
 constexpr int MaxKeptNameLength = 16;
 

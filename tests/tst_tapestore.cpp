@@ -196,6 +196,7 @@ private slots:
     void unreadableFiles();
     void writeFailures_data();
     void writeFailures();
+    void aReadOnlyFileSystemAboveTheFolder();
     void aTextTypedTooLongIsNotKept();
     void aLinkPutInItsPlaceIsNotWrittenThrough();
     void anAsideNameAlreadyTaken();
@@ -928,12 +929,10 @@ void TestTapeStore::unreadableFiles()
 void TestTapeStore::writeFailures_data()
 {
     QTest::addColumn<QString>("failure");
-    QTest::addColumn<bool>("kept"); // a kept tape is there to start from
 
-    QTest::newRow("a folder without write permission") << "permission" << true;
-    QTest::newRow("a read-only file system") << "read-only" << true;
-    QTest::newRow("a read-only file system, no folder for the kept tape yet") << "read-only" << false;
-    QTest::newRow("a full disk") << "full" << true;
+    QTest::newRow("a folder without write permission") << "permission";
+    QTest::newRow("a read-only file system") << "read-only";
+    QTest::newRow("a full disk") << "full";
 }
 
 // A write that fails says so once, in a box that does not stop the
@@ -944,29 +943,24 @@ void TestTapeStore::writeFailures()
     QSKIP("the failures are set up with Linux calls");
 #else
     QFETCH(QString, failure);
-    QFETCH(bool, kept);
     const std::optional<RefusingFolder::Kind> kind = RefusingFolder::kindNamed(failure);
     QVERIFY(kind);
     storeChoice(true);
-    // Without a kept tape, the folder above the one it goes into refuses
-    // (the program's own folder is not there yet), and holds a file of its own.
-    const QString folder = kept ? dataFolder() : QFileInfo(dataFolder()).absolutePath();
-    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QDir().mkpath(dataFolder()));
     const QByteArray old = "KorvaneCalc tape 1\nn:2\to:+\tn:3\nn:5\nend 2\n";
     const QString top = QFileInfo(QDir::homePath()).absolutePath(); // the test's temporary folder
-    RefusingFolder refusing(*kind, folder, top);
-    const QString oldFile = kept ? keptFile() : QDir(folder).filePath(QStringLiteral("notes.txt"));
-    refusing.setUp(oldFile, old);
+    RefusingFolder refusing(*kind, dataFolder(), top);
+    refusing.setUp(keptFile(), old);
     if (QTest::currentTestFailed())
         return;
     if (!refusing.refuses())
         KORVANE_CANNOT_RUN(qPrintable(refusing.whyNot()));
     const QString reason = refusing.errorText();
-    const QStringList listing = folderListing(folder);
+    const QStringList listing = folderListing(dataFolder());
 
     BoxReader reader;
     start();
-    QCOMPARE(tableText(table), kept ? QStringLiteral("2, +, 3; 5") : QString());
+    QCOMPARE(tableText(table), QStringLiteral("2, +, 3; 5"));
     // A tape longer than the room left.
     for (int i = 0; i < 400; ++i)
         play(window.get(), table, QStringLiteral("1 . 2 5 *"));
@@ -979,7 +973,7 @@ void TestTapeStore::writeFailures()
     QVERIFY2(box.contains(reason, Qt::CaseInsensitive), qPrintable(box + QStringLiteral(" / ") + reason));
     // The calculation goes on, and the next failing write says nothing more.
     auto *store = window->findChild<TapeStore *>();
-    QSignalSpy written(store, SIGNAL(tapeKept()));
+    QSignalSpy kept(store, SIGNAL(tapeKept()));
     QSignalSpy notKept(store, SIGNAL(tapeNotKept(QString)));
     const int rows = table->rowCount();
     play(window.get(), table, QStringLiteral("3 ="));
@@ -992,10 +986,10 @@ void TestTapeStore::writeFailures()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The tape could not be kept in ")));
     end();
     refusing.regainPrivileges();
-    QCOMPARE(written.count(), 0);
+    QCOMPARE(kept.count(), 0);
     QCOMPARE(reader.boxes.size(), 1);
-    QCOMPARE(fileContents(oldFile), old);
-    QCOMPARE(folderListing(folder), listing);
+    QCOMPARE(fileContents(keptFile()), old);
+    QCOMPARE(folderListing(dataFolder()), listing);
 #endif
 }
 
@@ -1021,6 +1015,40 @@ void TestTapeStore::aTextTypedTooLongIsNotKept()
     end();
     QCOMPARE(reader.boxes, QStringList());
     QCOMPARE(folderListing(dataFolder()), QStringList{QStringLiteral("tape.txt")});
+}
+
+// The kept tape's folder cannot be made where the folder above it is on a
+// read-only file system: the box names that, not the folder that is missing.
+void TestTapeStore::aReadOnlyFileSystemAboveTheFolder()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the read-only mount is made with Linux calls");
+#else
+    storeChoice(true);
+    const QString above = QFileInfo(dataFolder()).absolutePath();
+    const QString notes = QDir(above).filePath(QStringLiteral("notes.txt"));
+    QVERIFY(QDir().mkpath(above));
+    RefusingFolder readOnly(RefusingFolder::ReadOnlyFileSystem, above, QFileInfo(QDir::homePath()).absolutePath());
+    readOnly.setUp(notes, "the user's own");
+    if (QTest::currentTestFailed())
+        return;
+    if (!readOnly.refuses())
+        KORVANE_CANNOT_RUN(qPrintable(readOnly.whyNot()));
+    BoxReader reader;
+    start();
+    play(window.get(), table, QStringLiteral("2 + 3 ="));
+    QTRY_COMPARE(reader.boxes.size(), 1);
+    const QString box = reader.boxes.constFirst();
+    QVERIFY2(box.startsWith(QStringLiteral("The tape could not be kept in %1.\n%2")
+                                .arg(QDir::toNativeSeparators(keptFile()), readOnly.errorText())),
+             qPrintable(box));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The tape could not be kept in ")));
+    end();
+    QCOMPARE(reader.boxes.size(), 1);
+    QVERIFY(!QFileInfo::exists(dataFolder()));
+    QCOMPARE(folderListing(above), QStringList{QStringLiteral("notes.txt")});
+    QCOMPARE(fileContents(notes), QByteArray("the user's own"));
+#endif
 }
 
 // A link put in the file's place during the run, where nothing was to be

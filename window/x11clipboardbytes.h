@@ -14,7 +14,7 @@
 // reads as "5". Asked on an X connection of its own, waiting at most
 // timeoutMs for the owner. None where it cannot be had: no X11 in this
 // build, no display, no owner or no answer, or a text too long for one
-// transfer, which Qt's reading tells as well.
+// transfer (hundreds of kilobytes, handed over in pieces).
 std::optional<QByteArray> x11ClipboardBytes(int timeoutMs);
 
 #endif // X11CLIPBOARDBYTES_H
