@@ -238,6 +238,14 @@ if undo_file and os.path.exists(undo_file):
         out.append(f"| then {b['presses']:.0f} × Ctrl+Y, painted | {b['redo_ms']:.0f} | | |")
         out.append(f"| both | {b['real_time']:.0f} | {b['cpu_ms']:.0f} | |")
         targets.append(("10⁵ undos then 10⁵ redos under 1 s", b["real_time"] < 1000))
+    out.append("\nA long change reaches the table as one: its items are placed and taken with the "
+               "table's model quiet and its views told once, and a correction changes the numbers "
+               "of the recomputed cells' items in place, each cell's text made when it is next shown "
+               "or measured. A press of Ctrl+Z or Ctrl+Y that takes back or brings back a row costs "
+               "what the table does with a row: Qt's header view walks every row when one is removed "
+               "or added, and again for the rows' positions when a cell is next made current, so a "
+               "press costs more the longer the tape. A key press through Qt's shortcuts to an empty "
+               "action alone takes some 2 µs here.")
     if memory:
         out.append("\nThe heap the steps hold (glibc's mallinfo2). A click step: the heap the "
                    "clicked tape took, less what the same rows took in a window that recorded no "
