@@ -33,9 +33,9 @@ public:
 
 private:
     mutable QString shown;
-    // The text shown is of an earlier number; it is replaced, rather than
-    // freed, when next asked for, which a long correction would otherwise
-    // do for every cell it changes.
+    // The text is of an earlier number and is made again when next asked
+    // for; until then it is kept rather than freed, which a long correction
+    // would otherwise do for every cell it changes.
     mutable bool stale = true;
 };
 

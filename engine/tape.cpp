@@ -16,17 +16,15 @@
 
 namespace {
 
-// Items made at once are made on up to this many threads, each with at
-// least this many: below that a thread costs more than it saves.
+// Rows added at once are made into items on up to this many threads, each
+// with at least this many rows: below that a thread costs more than it saves.
 constexpr int MaxSlices = 8;
-constexpr int MinItemsPerSlice = 1000;
+constexpr int MinRowsPerSlice = 1000;
 
 QTableWidgetItem *numberItem(const CalcNumber &number, const CellOrigin &origin)
 {
     return number.kind == CalcNumber::Empty ? nullptr : new NumberTableWidgetItem(number, origin);
 }
-
-
 
 // The items of rows [first, end), three to a row, their texts made. An
 // item is a plain value until it is placed, so this runs on any thread.
@@ -43,47 +41,6 @@ void makeItems(const QVector<TapeValues> &rows, int first, int end, QTableWidget
                 cells[c]->text();
         }
     }
-}
-
-// make(first, end) over [0, count) in slices on several threads. Making
-// items (each formats its number) is most of the time a long run of new
-// items takes.
-void inSlices(int count, const std::function<void(int, int)> &make)
-{
-    const int slices = qBound(1, qMin(QThread::idealThreadCount(), count / MinItemsPerSlice), MaxSlices);
-    const int sliceSize = (count + slices - 1) / slices;
-    std::vector<QThread *> helpers;
-    for (int s = 1; s < slices; ++s) {
-        const int first = s * sliceSize;
-        helpers.push_back(QThread::create(make, first, qMin(count, first + sliceSize)));
-        helpers.back()->start();
-    }
-    make(0, qMin(count, sliceSize));
-    for (QThread *helper : helpers) {
-        helper->wait();
-        delete helper;
-    }
-}
-
-// What an operation gives its left and right numbers: false where it gives
-// nothing.
-bool resultOf(const CalcNumber *left, const BinOp *op, const CalcNumber *right, CalcNumber &result)
-{
-    if (!left || !op)
-        return false;
-    if (op->kind == BinOp::Binary && op->binaryFn) {
-        if (!right)
-            return false;
-        result = *left;
-        (result.*op->binaryFn)(*right);
-        return true;
-    }
-    if (op->kind == BinOp::Unary && op->unaryFn) {
-        result = *left;
-        (result.*op->unaryFn)();
-        return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -179,16 +136,17 @@ void Tape::removeOperation(int row)
 
 void Tape::clear()
 {
+    // Ends with no row left, so it tells the views of no cell.
+    CellBatch batch(view);
     if (recording) {
         // The rows are moved aside whole, for an undo to put them back.
         TapeEdits::Edit edit;
         edit.kind = TapeEdits::Edit::Clear;
         edit.count = view->rowCount();
-        CellBatch batch(view);
         takeRowsAside(batch, 0, edit.count, edit.aside);
-        batch.loud();
         recording->edits.push_back(std::move(edit));
     }
+    batch.loud();
     view->clear();
     view->setRowCount(0);
     emit changed(0);
@@ -420,15 +378,46 @@ void Tape::swapNumber(CellBatch &batch, int row, int column, CalcNumber &number)
 
 bool Tape::resultOfRow(int row, CalcNumber &result) const
 {
-    return row >= 0 && resultOf(number(row, 0), operation(row), number(row, 2), result);
+    const CalcNumber *left = row >= 0 ? number(row, 0) : nullptr;
+    const BinOp *op = row >= 0 ? operation(row) : nullptr;
+    if (!left || !op)
+        return false;
+    result = *left;
+    if (op->kind == BinOp::Binary && op->binaryFn) {
+        const CalcNumber *right = number(row, 2);
+        if (!right)
+            return false;
+        (result.*op->binaryFn)(*right);
+        return true;
+    }
+    if (op->kind == BinOp::Unary && op->unaryFn) {
+        (result.*op->unaryFn)();
+        return true;
+    }
+    return false;
 }
 
 void Tape::appendRows(const QVector<TapeValues> &rows)
 {
     if (rows.isEmpty())
         return;
+    // Making the items (each formats its number) is most of the time a long
+    // tape takes; they are made in slices on several threads, then placed.
     std::vector<QTableWidgetItem *> items(size_t(rows.size()) * 3, nullptr);
-    inSlices(rows.size(), [&](int first, int end) { makeItems(rows, first, end, items.data()); });
+    const int slices = qBound(1, qMin(QThread::idealThreadCount(), rows.size() / MinRowsPerSlice), MaxSlices);
+    const int sliceRows = (rows.size() + slices - 1) / slices;
+    std::vector<QThread *> helpers;
+    for (int s = 1; s < slices; ++s) {
+        const int first = s * sliceRows;
+        helpers.push_back(QThread::create(makeItems, std::cref(rows), first, qMin(int(rows.size()), first + sliceRows),
+                                          items.data()));
+        helpers.back()->start();
+    }
+    makeItems(rows, 0, qMin(int(rows.size()), sliceRows), items.data());
+    for (QThread *helper : helpers) {
+        helper->wait();
+        delete helper;
+    }
 
     const int first = view->rowCount();
     view->setRowCount(first + rows.size());
