@@ -126,7 +126,8 @@ if baseline_dir:
                f"two run in turns, {turns} times each: the medians of their per-step medians, and the "
                "median of the per-turn ratios (µs per step). Between the two, besides Undo, commit "
                "5c9ae26 made the row numbers measured once and the columns fitted without laying out "
-               "every text; the ratio is the two together.\n")
+               "every text, and a number cell now makes its text when it is first shown; the ratio "
+               "is all of it together.\n")
     out.append(f"| rows in the history | with Undo | {commit} | with Undo ÷ {commit} |")
     out.append("|---|---|---|---|")
     ratios = []
