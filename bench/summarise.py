@@ -126,7 +126,8 @@ if baseline_dir:
                f"two run in turns, {turns} times each: the medians of their per-step medians, and the "
                "median of the per-turn ratios (µs per step). Between the two, besides Undo, commit "
                "5c9ae26 made the row numbers measured once and the columns fitted without laying out "
-               "every text; the ratio is the two together.\n")
+               "every text, and a number cell now makes its text when it is first shown; the ratio "
+               "is all of it together.\n")
     out.append(f"| rows in the history | with Undo | {commit} | with Undo ÷ {commit} |")
     out.append("|---|---|---|---|")
     ratios = []
@@ -238,6 +239,14 @@ if undo_file and os.path.exists(undo_file):
         out.append(f"| then {b['presses']:.0f} × Ctrl+Y, painted | {b['redo_ms']:.0f} | | |")
         out.append(f"| both | {b['real_time']:.0f} | {b['cpu_ms']:.0f} | |")
         targets.append(("10⁵ undos then 10⁵ redos under 1 s", b["real_time"] < 1000))
+    out.append("\nA long change reaches the table as one: its items are placed and taken with the "
+               "table's model quiet and its views told once, and a correction changes the numbers "
+               "of the recomputed cells' items in place, each cell's text made when it is next shown "
+               "or measured. A press of Ctrl+Z or Ctrl+Y that takes back or brings back a row costs "
+               "what the table does with a row: Qt's header view walks every row when one is removed "
+               "or added, and again for the rows' positions when a cell is next made current, so a "
+               "press costs more the longer the tape. A key press through Qt's shortcuts to an empty "
+               "action alone takes some 2 µs here.")
     if memory:
         out.append("\nThe heap the steps hold (glibc's mallinfo2). A click step: the heap the "
                    "clicked tape took, less what the same rows took in a window that recorded no "

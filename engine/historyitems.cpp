@@ -3,14 +3,32 @@
 
 #include "historyitems.h"
 
+#include <utility>
+
 NumberTableWidgetItem::NumberTableWidgetItem(const CalcNumber &number, const CellOrigin &origin)
-    : QTableWidgetItem(number.toString(TablePrecision), QTableWidgetItem::UserType + 1),
-      number(number), origin(origin)
+    : QTableWidgetItem(Type), number(number), origin(origin)
 {
 }
 
+QVariant NumberTableWidgetItem::data(int role) const
+{
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return QTableWidgetItem::data(role);
+    if (stale) {
+        shown = number.toString(TablePrecision);
+        stale = false;
+    }
+    return shown;
+}
+
+void NumberTableWidgetItem::swapNumber(CalcNumber &other)
+{
+    std::swap(number, other);
+    stale = true;
+}
+
 BinOpTableWidgetItem::BinOpTableWidgetItem(const BinOp &op)
-    : QTableWidgetItem(op.label, QTableWidgetItem::UserType),
+    : QTableWidgetItem(op.label, Type),
       op(op)
 {
 }

@@ -4,6 +4,7 @@
 #include "tape.h"
 
 #include "calcstate.h"
+#include "cellbatch.h"
 #include "historyitems.h"
 #include "tapeedits.h"
 
@@ -25,10 +26,8 @@ QTableWidgetItem *numberItem(const CalcNumber &number, const CellOrigin &origin)
     return number.kind == CalcNumber::Empty ? nullptr : new NumberTableWidgetItem(number, origin);
 }
 
-
-
-// The items of rows [first, end), three to a row. An item is a plain value
-// until it is placed, so this runs on any thread.
+// The items of rows [first, end), three to a row, their texts made. An
+// item is a plain value until it is placed, so this runs on any thread.
 void makeItems(const QVector<TapeValues> &rows, int first, int end, QTableWidgetItem **items)
 {
     for (int r = first; r < end; ++r) {
@@ -37,6 +36,10 @@ void makeItems(const QVector<TapeValues> &rows, int first, int end, QTableWidget
         cells[0] = numberItem(row.value, row.valueOrigin);
         cells[1] = row.hasOperation ? new BinOpTableWidgetItem(row.operation) : nullptr;
         cells[2] = numberItem(row.operand, row.operandOrigin);
+        for (int c = 0; c < 3; c += 2) {
+            if (cells[c])
+                cells[c]->text();
+        }
     }
 }
 
@@ -54,13 +57,13 @@ int Tape::rowCount() const
 
 const CalcNumber *Tape::numberIn(const QTableWidgetItem *item)
 {
-    auto *number = dynamic_cast<const NumberTableWidgetItem *>(item);
+    auto *number = itemAs<NumberTableWidgetItem>(item);
     return number ? &number->number : nullptr;
 }
 
 const BinOp *Tape::operationIn(const QTableWidgetItem *item)
 {
-    auto *op = dynamic_cast<const BinOpTableWidgetItem *>(item);
+    auto *op = itemAs<BinOpTableWidgetItem>(item);
     return op ? &op->op : nullptr;
 }
 
@@ -71,7 +74,7 @@ const CalcNumber *Tape::number(int row, int column) const
 
 CellOrigin Tape::origin(int row, int column) const
 {
-    auto *number = dynamic_cast<const NumberTableWidgetItem *>(view->item(row, column));
+    auto *number = itemAs<NumberTableWidgetItem>(view->item(row, column));
     return number ? number->origin : CellOrigin();
 }
 
@@ -133,14 +136,17 @@ void Tape::removeOperation(int row)
 
 void Tape::clear()
 {
+    // Ends with no row left, so it tells the views of no cell.
+    CellBatch batch(view);
     if (recording) {
         // The rows are moved aside whole, for an undo to put them back.
         TapeEdits::Edit edit;
         edit.kind = TapeEdits::Edit::Clear;
         edit.count = view->rowCount();
-        takeRowsAside(0, edit.count, edit.aside);
+        takeRowsAside(batch, 0, edit.count, edit.aside);
         recording->edits.push_back(std::move(edit));
     }
+    batch.loud();
     view->clear();
     view->setRowCount(0);
     emit changed(0);
@@ -149,20 +155,26 @@ void Tape::clear()
 
 void Tape::place(int row, int column, QTableWidgetItem *item)
 {
+    CellBatch batch(view);
+    place(batch, row, column, item);
+}
+
+void Tape::place(CellBatch &batch, int row, int column, QTableWidgetItem *item)
+{
     if (!item && !view->item(row, column))
         return;
     if (!recording) {
         if (item)
-            view->setItem(row, column, item);
+            batch.put(row, column, item);
         else
-            delete view->takeItem(row, column);
+            delete batch.take(row, column);
         return;
     }
     TapeEdits::Edit edit;
     edit.row = row;
     edit.column = column;
     edit.item = item;
-    swapCell(row, column, edit.item);
+    swapCell(batch, row, column, edit.item);
     recording->edits.push_back(std::move(edit));
 }
 
@@ -178,33 +190,32 @@ void Tape::appendRecorded(int first, int count)
 }
 
 // The cell takes item, and item becomes what the cell held.
-void Tape::swapCell(int row, int column, QTableWidgetItem *&item)
+void Tape::swapCell(CellBatch &batch, int row, int column, QTableWidgetItem *&item)
 {
-    QTableWidgetItem *held = view->takeItem(row, column);
+    QTableWidgetItem *held = batch.take(row, column);
     if (item)
-        view->setItem(row, column, item);
+        batch.put(row, column, item);
     item = held;
 }
 
-void Tape::takeRowsAside(int first, int end, std::vector<QTableWidgetItem *> &aside)
+void Tape::takeRowsAside(CellBatch &batch, int first, int end, std::vector<QTableWidgetItem *> &aside)
 {
     aside.assign(size_t(end - first) * 3, nullptr);
     for (int r = first; r < end; ++r) {
-        for (int c = 0; c < 3; ++c) {
-            if (view->item(r, c))
-                aside[size_t(r - first) * 3 + c] = view->takeItem(r, c);
-        }
+        for (int c = 0; c < 3; ++c)
+            aside[size_t(r - first) * 3 + c] = batch.take(r, c);
     }
 }
 
-void Tape::placeRows(int first, std::vector<QTableWidgetItem *> &aside)
+void Tape::placeRows(CellBatch &batch, int first, std::vector<QTableWidgetItem *> &aside)
 {
     const int rows = int(aside.size() / 3);
+    batch.loud();
     view->setRowCount(first + rows);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < 3; ++c) {
             if (QTableWidgetItem *item = aside[size_t(r) * 3 + c])
-                view->setItem(first + r, c, item);
+                batch.put(first + r, c, item);
         }
     }
     aside.clear();
@@ -236,40 +247,49 @@ void Tape::replay(TapeEdits &edits, bool forward)
     recording = nullptr;
     int first = view->rowCount();
     bool clearedAgain = false;
-    const auto apply = [&](TapeEdits::Edit &edit) {
-        switch (edit.kind) {
-        case TapeEdits::Edit::Cell:
-            swapCell(edit.row, edit.column, edit.item);
-            first = qMin(first, edit.row);
-            break;
-        case TapeEdits::Edit::Rows:
-            if (forward) {
-                placeRows(edit.row, edit.aside);
-            } else {
-                takeRowsAside(edit.row, edit.row + edit.count, edit.aside);
-                view->setRowCount(edit.row);
+    {
+        CellBatch batch(view);
+        const auto apply = [&](TapeEdits::Edit &edit) {
+            switch (edit.kind) {
+            case TapeEdits::Edit::Cell:
+                swapCell(batch, edit.row, edit.column, edit.item);
+                first = qMin(first, edit.row);
+                break;
+            case TapeEdits::Edit::Number:
+                swapNumber(batch, edit.row, edit.column, edit.number);
+                first = qMin(first, edit.row);
+                break;
+            case TapeEdits::Edit::Rows:
+                if (forward) {
+                    placeRows(batch, edit.row, edit.aside);
+                } else {
+                    takeRowsAside(batch, edit.row, edit.row + edit.count, edit.aside);
+                    batch.loud();
+                    view->setRowCount(edit.row);
+                }
+                first = qMin(first, edit.row);
+                break;
+            case TapeEdits::Edit::Clear:
+                if (forward) {
+                    takeRowsAside(batch, 0, edit.count, edit.aside);
+                    batch.loud();
+                    view->clear();
+                    view->setRowCount(0);
+                    clearedAgain = true;
+                } else {
+                    placeRows(batch, 0, edit.aside);
+                }
+                first = 0;
+                break;
             }
-            first = qMin(first, edit.row);
-            break;
-        case TapeEdits::Edit::Clear:
-            if (forward) {
-                takeRowsAside(0, edit.count, edit.aside);
-                view->clear();
-                view->setRowCount(0);
-                clearedAgain = true;
-            } else {
-                placeRows(0, edit.aside);
-            }
-            first = 0;
-            break;
+        };
+        if (forward) {
+            for (TapeEdits::Edit &edit : edits.edits)
+                apply(edit);
+        } else {
+            for (auto it = edits.edits.rbegin(); it != edits.edits.rend(); ++it)
+                apply(*it);
         }
-    };
-    if (forward) {
-        for (TapeEdits::Edit &edit : edits.edits)
-            apply(edit);
-    } else {
-        for (auto it = edits.edits.rbegin(); it != edits.edits.rend(); ++it)
-            apply(*it);
     }
     recording = wasRecording;
     emit changed(first);
@@ -279,7 +299,7 @@ void Tape::replay(TapeEdits &edits, bool forward)
 
 bool Tape::isCorrectable(int row, int column) const
 {
-    auto *item = dynamic_cast<const NumberTableWidgetItem *>(view->item(row, column));
+    auto *item = itemAs<NumberTableWidgetItem>(view->item(row, column));
     return item && item->origin.kind == CellOrigin::Entered;
 }
 
@@ -287,10 +307,14 @@ bool Tape::correct(int row, int column, const CalcNumber &number)
 {
     if (!isCorrectable(row, column))
         return false;
+    // Most corrections change a number in every row below.
+    if (recording)
+        recording->edits.reserve(recording->edits.size() + size_t(view->rowCount() - row) + 1);
+    CellBatch batch(view);
     CalcNumber entered = number;
     // As the entry becomes a number when an operation takes it.
     entered.makeDouble();
-    place(row, column, new NumberTableWidgetItem(entered, CellOrigin()));
+    renumber(batch, row, column, entered);
 
     // Down the tape in the order the cells were written: a row's value,
     // then its operand. A cell only ever follows cells written before it,
@@ -300,7 +324,7 @@ bool Tape::correct(int row, int column, const CalcNumber &number)
         for (int c = 0; c <= 2; c += 2) {
             if (r == row && c <= column)
                 continue;
-            auto *item = dynamic_cast<const NumberTableWidgetItem *>(view->item(r, c));
+            auto *item = itemAs<NumberTableWidgetItem>(view->item(r, c));
             if (!item || item->origin.kind == CellOrigin::Entered)
                 continue;
             CalcNumber now;
@@ -319,11 +343,37 @@ bool Tape::correct(int row, int column, const CalcNumber &number)
             // Bit for bit: an equal number leaves its cell alone, while -0
             // and 0 are told apart.
             if (!sameCalcNumber(now, item->number))
-                place(r, c, new NumberTableWidgetItem(now, item->origin));
+                renumber(batch, r, c, now);
         }
     }
+    batch.loud();
     emit changed(row);
     return true;
+}
+
+// The number of a number cell's item changed in place, the one it held
+// recorded while recording.
+void Tape::renumber(CellBatch &batch, int row, int column, const CalcNumber &number)
+{
+    CalcNumber held = number;
+    swapNumber(batch, row, column, held);
+    if (!recording)
+        return;
+    TapeEdits::Edit edit;
+    edit.kind = TapeEdits::Edit::Number;
+    edit.row = row;
+    edit.column = column;
+    edit.number = std::move(held);
+    recording->edits.push_back(std::move(edit));
+}
+
+// The number cell's item takes number, and number becomes what it held.
+void Tape::swapNumber(CellBatch &batch, int row, int column, CalcNumber &number)
+{
+    auto *item = static_cast<NumberTableWidgetItem *>(view->item(row, column));
+    Q_ASSERT(item && item->type() == NumberTableWidgetItem::Type);
+    item->swapNumber(number);
+    batch.changed(row, column);
 }
 
 bool Tape::resultOfRow(int row, CalcNumber &result) const
@@ -372,10 +422,13 @@ void Tape::appendRows(const QVector<TapeValues> &rows)
     const int first = view->rowCount();
     view->setRowCount(first + rows.size());
     appendRecorded(first, rows.size());
-    for (int r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < 3; ++c) {
-            if (QTableWidgetItem *item = items[size_t(r) * 3 + c])
-                view->setItem(first + r, c, item);
+    {
+        CellBatch batch(view);
+        for (int r = 0; r < rows.size(); ++r) {
+            for (int c = 0; c < 3; ++c) {
+                if (QTableWidgetItem *item = items[size_t(r) * 3 + c])
+                    batch.put(first + r, c, item);
+            }
         }
     }
     emit changed(first);

@@ -18,6 +18,7 @@
 
 #include <vector>
 
+class CellBatch;
 class QTableWidget;
 class QTableWidgetItem;
 class TapeEdits;
@@ -95,13 +96,16 @@ private:
     // A cell's item replaced, the replaced one recorded while recording
     // (deleted otherwise); no signal.
     void place(int row, int column, QTableWidgetItem *item);
+    void place(CellBatch &batch, int row, int column, QTableWidgetItem *item);
+    void renumber(CellBatch &batch, int row, int column, const CalcNumber &number);
+    void swapNumber(CellBatch &batch, int row, int column, CalcNumber &number);
     void appendRecorded(int first, int count);
     // What the operation of a row gives: false where it gives nothing.
     bool resultOfRow(int row, CalcNumber &result) const;
-    void swapCell(int row, int column, QTableWidgetItem *&item);
+    void swapCell(CellBatch &batch, int row, int column, QTableWidgetItem *&item);
     void replay(TapeEdits &edits, bool forward);
-    void takeRowsAside(int first, int end, std::vector<QTableWidgetItem *> &aside);
-    void placeRows(int first, std::vector<QTableWidgetItem *> &aside);
+    void takeRowsAside(CellBatch &batch, int first, int end, std::vector<QTableWidgetItem *> &aside);
+    void placeRows(CellBatch &batch, int first, std::vector<QTableWidgetItem *> &aside);
 
     QTableWidget *view;
     TapeEdits *recording = nullptr;

@@ -32,7 +32,7 @@ int TapeEdits::heldCells() const
 {
     int held = 0;
     for (const Edit &edit : edits) {
-        held += edit.item ? 1 : 0;
+        held += edit.item || edit.kind == Edit::Number ? 1 : 0;
         for (const QTableWidgetItem *item : edit.aside)
             held += item ? 1 : 0;
     }

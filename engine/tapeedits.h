@@ -11,6 +11,8 @@
 // step costs what it changed: a Clear All of a long tape holds its rows,
 // a digit nothing.
 
+#include "calcnumber.h"
+
 #include <vector>
 
 class QTableWidgetItem;
@@ -35,16 +37,19 @@ private:
 
     struct Edit
     {
-        enum Kind { Cell, Rows, Clear };
+        enum Kind { Cell, Number, Rows, Clear };
 
         int kind = Cell;
-        // Cell: the cell. Rows: the first row added and how many.
+        // Cell and Number: the cell. Rows: the first row added and how many.
         // Clear: how many rows the tape had.
         int row = 0;
         int column = 0;
         int count = 0;
         // Cell: the item the cell does not hold now (null for none).
         QTableWidgetItem *item = nullptr;
+        // Number: the number the cell's item does not hold now (a
+        // correction changes the number of an item in place).
+        CalcNumber number;
         // Rows and Clear: their rows' items, three to a row, while the rows
         // are not in the table.
         std::vector<QTableWidgetItem *> aside;

@@ -145,13 +145,27 @@ void TestCorrection::correctedAsIfTyped()
                                  QStringLiteral("123456789.125"), QStringLiteral("0"), QStringLiteral("-0"),
                                  QStringLiteral("2"), QStringLiteral("1e308")};
     const QString number = numbers.at(int(random.bounded(numbers.size())));
+    const QString before = Session::everything(played.get());
     correct(played.get(), cell.first, cell.second, number);
 
     Actions typed = actions;
     typed.insert(writtenBy.value(cell), Session::paste(number));
     std::unique_ptr<CalcWindow> fresh(Session::newWindow());
     Session::play(fresh.get(), typed);
-    QCOMPARE(Session::everything(played.get()), Session::everything(fresh.get()));
+    const QString corrected = Session::everything(played.get());
+    QCOMPARE(corrected, Session::everything(fresh.get()));
+
+    // Undone and done again, every recomputed cell with it (a correction
+    // to the number the cell held is no step).
+    if (corrected == before)
+        return;
+    fresh.reset();
+    played->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(played.get()));
+    TestSupport::pressKeys(played.get(), QStringLiteral("Ctrl+Z"));
+    QCOMPARE(Session::everything(played.get()), before);
+    TestSupport::pressKeys(played.get(), QStringLiteral("Ctrl+Y"));
+    QCOMPARE(Session::everything(played.get()), corrected);
 }
 
 void TestCorrection::corrections_data()

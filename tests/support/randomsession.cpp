@@ -158,7 +158,13 @@ QString everything(const CalcWindow *window)
         for (int c = 0; c < 3; ++c) {
             if (const CalcNumber *n = tape->number(r, c)) {
                 const CellOrigin from = tape->origin(r, c);
-                cells << QStringLiteral("%1<%2:%3,%4").arg(numberBits(*n)).arg(from.kind).arg(from.row).arg(from.column);
+                // The text too: what the cell shows must follow its number.
+                cells << QStringLiteral("%1<%2:%3,%4=%5")
+                             .arg(numberBits(*n))
+                             .arg(from.kind)
+                             .arg(from.row)
+                             .arg(from.column)
+                             .arg(table->item(r, c)->text());
             } else if (const BinOp *op = c == 1 ? tape->operation(r) : nullptr) {
                 cells << op->label;
             } else {
