@@ -498,6 +498,10 @@ void TestAccessibility::stepsAreToldOnce_data()
     QTest::newRow("a refused correction") << false << "2 + 3 Enter Up Up F2 X Return Escape"
                                           << QStringList{"2", "2 plus", "3", "equals 5", "5", "3",
                                                          "not one number: nothing corrected"};
+    // F2 on a result beeps, and says why.
+    QTest::newRow("a result not corrected") << false << "2 + 3 Enter Up F2"
+                                            << QStringList{"2", "2 plus", "3", "equals 5", "5",
+                                                           "only an entered number can be corrected"};
     // With the focus in the history, a step that moves its current cell is
     // read from there: "2 plus", "equals 5" as the focus, not a second time.
     QTest::newRow("the focus in the history") << true << "2 + 3 Enter 4" << QStringList{"2", "3", "4"};

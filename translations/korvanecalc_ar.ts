@@ -646,6 +646,10 @@ y-th root of x</source>
         <source>A symbolic link is in its place, and the calculator writes nothing through it.</source>
         <translation>في مكانه رابط رمزي، ولا تكتب الحاسبة عبره شيئًا.</translation>
     </message>
+    <message>
+        <source>only an entered number can be corrected</source>
+        <translation>لا يمكن تصحيح إلا رقم مُدخل</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -646,6 +646,10 @@ y-te Wurzel aus x</translation>
         <source>A symbolic link is in its place, and the calculator writes nothing through it.</source>
         <translation>An seiner Stelle liegt eine symbolische Verknüpfung, und der Rechner schreibt nichts durch sie hindurch.</translation>
     </message>
+    <message>
+        <source>only an entered number can be corrected</source>
+        <translation>nur eine eingegebene Zahl lässt sich korrigieren</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

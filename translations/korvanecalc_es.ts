@@ -646,6 +646,10 @@ raíz y-ésima de x</translation>
         <source>A symbolic link is in its place, and the calculator writes nothing through it.</source>
         <translation>En su lugar hay un enlace simbólico, y la calculadora no escribe nada a través de él.</translation>
     </message>
+    <message>
+        <source>only an entered number can be corrected</source>
+        <translation>solo se puede corregir un número introducido</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -646,6 +646,10 @@ racine y-ième de x</translation>
         <source>A symbolic link is in its place, and the calculator writes nothing through it.</source>
         <translation>Un lien symbolique est à sa place, et la calculatrice n’écrit rien à travers lui.</translation>
     </message>
+    <message>
+        <source>only an entered number can be corrected</source>
+        <translation>seul un nombre saisi peut être corrigé</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -646,6 +646,10 @@ y-th root of x</source>
         <source>A symbolic link is in its place, and the calculator writes nothing through it.</source>
         <translation>במקומו נמצא קישור סמלי, והמחשבון אינו כותב דרכו דבר.</translation>
     </message>
+    <message>
+        <source>only an entered number can be corrected</source>
+        <translation>אפשר לתקן רק מספר שהוזן</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

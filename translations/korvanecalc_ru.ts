@@ -646,6 +646,10 @@ y-th root of x</source>
         <source>A symbolic link is in its place, and the calculator writes nothing through it.</source>
         <translation>На его месте находится символическая ссылка, и калькулятор ничего не записывает через неё.</translation>
     </message>
+    <message>
+        <source>only an entered number can be corrected</source>
+        <translation>исправить можно только введённое число</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -646,6 +646,10 @@ x 的 y 次方根</translation>
         <source>A symbolic link is in its place, and the calculator writes nothing through it.</source>
         <translation>其位置上是一个符号链接，计算器不会通过它写入任何内容。</translation>
     </message>
+    <message>
+        <source>only an entered number can be corrected</source>
+        <translation>只能更正输入的数字</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -95,6 +95,7 @@ void NumberEditor::open(const QModelIndex &at)
 {
     if (!at.isValid() || !tape->isCorrectable(at.row(), at.column())) {
         QApplication::beep();
+        emit notCorrectable();
         return;
     }
     close();

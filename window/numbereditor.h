@@ -40,6 +40,8 @@ signals:
     void corrected(int row, int column, const CalcNumber &number, const CalcNumber &before);
     // Return on a text that is not one number.
     void refused();
+    // Edit Number asked for where the cell holds no entered number.
+    void notCorrectable();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -79,6 +79,11 @@ void StepAnnouncer::followCorrections(UndoRedo *undoRedo, NumberEditor *editor)
     connect(editor, &NumberEditor::refused, this, [this] {
         tell(SpokenWords::text(QT_TRANSLATE_NOOP("CalcWindow", "not one number: nothing corrected")));
     });
+    // The beep alone does not say why: a result, or a number taken back,
+    // is corrected through the number it came from.
+    connect(editor, &NumberEditor::notCorrectable, this, [this] {
+        tell(SpokenWords::text(QT_TRANSLATE_NOOP("CalcWindow", "only an entered number can be corrected")));
+    });
 }
 
 void StepAnnouncer::corrected(const CalcNumber &number, const CalcNumber &before)
