@@ -32,6 +32,7 @@ private slots:
     void corrections();
     void refusedTextKeepsTheEditorOpen();
     void escapeAndLeavingKeepTheNumber();
+    void windowGoneWithTheEditorOpen();
     void onlyEnteredNumbersAreEditable();
     void oneStepForUndo();
     void copiesGiveTheCorrectedTape();
@@ -291,6 +292,26 @@ void TestCorrection::escapeAndLeavingKeepTheNumber()
     QTest::keyClicks(editor, QStringLiteral("4+"));
     QCOMPARE(editor->text(), QStringLiteral("4+"));
     QCOMPARE(Session::everything(window.get()), before);
+}
+
+// The editor's last events, sent while the window destroys it, find it no
+// longer a line edit (the sanitizer build stops at a wrong cast): here in a
+// window that another one has the keyboard from.
+void TestCorrection::windowGoneWithTheEditorOpen()
+{
+    QWidget other;
+    other.show();
+    std::unique_ptr<CalcWindow> window(Session::newWindow());
+    clickKeys(window.get(), QStringLiteral("2 + 3 ="));
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QTableWidget *table = historyOf(window.get());
+    editFromMenu(table, 0, 0);
+    const QPointer<QLineEdit> watched(table->viewport()->findChild<QLineEdit *>());
+    QVERIFY(watched);
+    QVERIFY(watched->isVisible());
+    window.reset();
+    QVERIFY(watched.isNull());
 }
 
 void TestCorrection::onlyEnteredNumbersAreEditable()

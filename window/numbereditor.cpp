@@ -169,7 +169,10 @@ void NumberEditor::close()
 
 bool NumberEditor::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != openEditor)
+    // While the window destroys an open editor, the editor's last events
+    // come here when it is no longer a line edit: told by its class first,
+    // it is not cast as one.
+    if (!qobject_cast<QLineEdit *>(watched) || watched != openEditor)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::ShortcutOverride:
