@@ -223,12 +223,15 @@ void KeyboardReference::open()
     layout->addWidget(intro);
 
     const QVector<Line> all = lines();
-    auto *table = new QTableWidget(all.size(), 3, dialog);
+    auto *table = new QTableWidget(0, 3, dialog);
     table->setAccessibleName(QCoreApplication::translate("CalcWindow", "Keyboard shortcuts"));
     table->setHorizontalHeaderLabels({QCoreApplication::translate("CalcWindow", "Keyboard"),
                                       QCoreApplication::translate("CalcWindow", "Key"),
                                       QCoreApplication::translate("CalcWindow", "What it does")});
+    // The rows once the row numbers are hidden: shown, they would be
+    // measured, every number of them, for a width nobody sees.
     table->verticalHeader()->hide();
+    table->setRowCount(all.size());
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -10,8 +10,12 @@
 // loop runs, as a user who reads nothing closes it. A message box is
 // emptied of its texts before it is laid out: laying out the help's table
 // and About Qt's text took a tenth of a second a box under the sanitizers,
-// all of it in Qt, and nothing of the window depends on them. Installed on
-// the application, it sees every window that is shown.
+// all of it in Qt, and nothing of the window depends on them. So are the
+// tables and labels of other dialogs, such as the list of keys (F1), whose
+// table of some fifty lines was measured cell by cell as it opened (two
+// thirds of its 19 ms); its lines are still made from the window's keys
+// and menu, and the dialog still opens and closes over the window. Installed
+// on the application, it sees every window that is shown.
 class BoxCloser : public QObject
 {
     Q_OBJECT

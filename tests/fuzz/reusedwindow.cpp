@@ -99,6 +99,10 @@ void ReusedWindow::make()
     const auto keys = current->findChildren<QAbstractButton *>();
     for (QAbstractButton *key : keys)
         captions.append({key, key->text(), key->shortcut()});
+    menus.clear();
+    const auto all = current->findChildren<QMenu *>();
+    for (QMenu *menu : all)
+        menus.append(menu);
     focus = QApplication::focusWidget();
     size = current->size();
     mode = CalcWindowProbe::mode(*current);
@@ -148,9 +152,10 @@ void ReusedWindow::reset()
     }
     // A menu that had the focus once takes it again as it opens; a fresh
     // one leaves it where it is.
-    const auto menus = current->findChildren<QMenu *>();
-    for (QMenu *menu : menus)
-        menu->clearFocus();
+    for (QMenu *menu : qAsConst(menus)) {
+        if (menu)
+            menu->clearFocus();
+    }
     QToolTip::hideText();
     if (current->size() != size)
         current->resize(size);

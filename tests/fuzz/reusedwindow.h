@@ -17,6 +17,7 @@
 
 class CalcWindow;
 class QAbstractButton;
+class QMenu;
 class QWidget;
 
 // One window for every input of the window fuzzer: making, showing and
@@ -68,6 +69,8 @@ private:
         QKeySequence shortcut;
     };
     QVector<Caption> captions;
+    // Its menus, found once rather than before every input.
+    QVector<QPointer<QMenu>> menus;
     QPointer<QWidget> focus;
     QSize size;
     int mode = 0;

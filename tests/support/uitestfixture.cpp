@@ -262,8 +262,8 @@ void withModalBox(const std::function<void()> &open, const std::function<void(QM
 
 QString brokenInvariant(const CalcWindow &window)
 {
-    const auto *table = window.findChild<QTableWidget *>(QStringLiteral("tableWidget"));
-    const QString display = window.findChild<QLineEdit *>(QStringLiteral("lineEdit"))->text();
+    const QTableWidget *table = CalcWindowProbe::history(window);
+    const QString display = CalcWindowProbe::displayLine(window)->text();
     if (CalcWindowProbe::curKind(window) == CalcNumber::Empty)
         return QStringLiteral("the current number is Empty");
     const int last = table->rowCount() - 1;
@@ -327,6 +327,8 @@ QString CalcWindowProbe::curDisplay(const CalcWindow &w) { return w.curNumber.to
 QString CalcWindowProbe::accDisplay(const CalcWindow &w) { return w.accNumber.toString(DisplayPrecision); }
 int CalcWindowProbe::lastOpKind(const CalcWindow &w) { return w.lastOp.kind; }
 int CalcWindowProbe::mode(const CalcWindow &w) { return w.mode; }
+const QTableWidget *CalcWindowProbe::history(const CalcWindow &w) { return w.ui->tableWidget; }
+const QLineEdit *CalcWindowProbe::displayLine(const CalcWindow &w) { return w.ui->lineEdit; }
 
 namespace {
 

@@ -13,6 +13,7 @@
 
 class QAbstractButton;
 class QAction;
+class QLineEdit;
 class QMenu;
 class QMessageBox;
 class QPoint;
@@ -113,6 +114,10 @@ struct CalcWindowProbe
     static QString accDisplay(const CalcWindow &w);
     static int lastOpKind(const CalcWindow &w);
     static int mode(const CalcWindow &w);
+    // The history and the display line, which the window fuzzer's check
+    // after every step reads without searching the window for them.
+    static const QTableWidget *history(const CalcWindow &w);
+    static const QLineEdit *displayLine(const CalcWindow &w);
     // The whole calculation state outside the tape, bit for bit, and the
     // number of steps that Undo can take back.
     static QString state(const CalcWindow &w);
