@@ -105,16 +105,10 @@ void setKeeping(bool on)
     settings.setValue(QStringLiteral("keepTape"), on);
 }
 
-// The window made with the kept tape in place, shown and painted once.
-void startWithKeptTape(benchmark::State &state)
+// The window made, shown and painted once, for each of the state's
+// iterations; the rows it restored.
+int timedStarts(benchmark::State &state)
 {
-    const int rows = int(state.range(0));
-    setKeeping(true);
-    QFile::remove(keptFile());
-    if (rows > 0 && !makeTape(keptFile(), rows)) {
-        state.SkipWithError("no kept tape");
-        return;
-    }
     int restored = 0;
     for (auto _ : state) {
         auto window = std::make_unique<CalcWindow>();
@@ -125,6 +119,20 @@ void startWithKeptTape(benchmark::State &state)
         window.reset();
         state.ResumeTiming();
     }
+    return restored;
+}
+
+// The window made with the kept tape in place, shown and painted once.
+void startWithKeptTape(benchmark::State &state)
+{
+    const int rows = int(state.range(0));
+    setKeeping(true);
+    QFile::remove(keptFile());
+    if (rows > 0 && !makeTape(keptFile(), rows)) {
+        state.SkipWithError("no kept tape");
+        return;
+    }
+    const int restored = timedStarts(state);
     if (restored != rows)
         state.SkipWithError("the tape was not restored");
     state.counters["rows"] = restored;
@@ -273,16 +281,7 @@ void startWithWorstTape(benchmark::State &state)
         state.SkipWithError("no kept tape");
         return;
     }
-    int restored = 0;
-    for (auto _ : state) {
-        auto window = std::make_unique<CalcWindow>();
-        window->show();
-        QCoreApplication::processEvents();
-        state.PauseTiming();
-        restored = window->findChild<QTableWidget *>(QStringLiteral("tableWidget"))->rowCount();
-        window.reset();
-        state.ResumeTiming();
-    }
+    const int restored = timedStarts(state);
     if (restored == 0)
         state.SkipWithError("the tape was not restored");
     state.counters["rows"] = restored;
