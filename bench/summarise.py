@@ -243,9 +243,9 @@ if undo_file and os.path.exists(undo_file):
                "table's model quiet and its views told once, and a correction changes the numbers "
                "of the recomputed cells' items in place, each cell's text made when it is next shown "
                "or measured. A press of Ctrl+Z or Ctrl+Y that takes back or brings back a row costs "
-               "what the table does with a row: Qt's header view walks every row when one is removed "
-               "or added, and again for the rows' positions when a cell is next made current, so a "
-               "press costs more the longer the tape. A key press through Qt's shortcuts to an empty "
+               "what the table does with a row: Qt's header view walks every row when one is removed, "
+               "and again for the rows' positions when a cell is next made current after a row came "
+               "or went, so a press costs more the longer the tape. A key press through Qt's shortcuts to an empty "
                "action alone takes some 2 µs here.")
     if memory:
         out.append("\nThe heap the steps hold (glibc's mallinfo2). A click step: the heap the "
