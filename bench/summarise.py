@@ -73,6 +73,12 @@ if ours and "KorvaneCalc-de" in runs:
 bench = json.load(open(clicks_file))["benchmarks"]
 
 
+def median_of(benchmarks, name):
+    """The median aggregate of the benchmark whose name starts with name."""
+    return next((b for b in benchmarks if b.get("run_name", b["name"]).startswith(name)
+                 and b.get("aggregate_name") == "median"), None)
+
+
 def find(name, aggregate="median", bench=bench):
     for b in bench:
         if b.get("run_name", b["name"]) == name and b.get("aggregate_name", aggregate) == aggregate:
@@ -174,10 +180,6 @@ tape_file = os.environ.get("KORVANE_BENCH_TAPE")
 if tape_file and os.path.exists(tape_file):
     tape = json.load(open(tape_file))["benchmarks"]
 
-    def tape_median(name):
-        return next((b for b in tape if b.get("run_name", b["name"]).startswith(name)
-                     and b.get("aggregate_name") == "median"), None)
-
     out.append("\n## Tape\n")
     out.append("Copy Tape and Save Tape As on a tape of 100000 rows whose results need 16 or "
                "17 digits, in the window shown offscreen, through the code of the tape's context "
@@ -187,7 +189,7 @@ if tape_file and os.path.exists(tape_file):
     out.append("|---|---|---|")
     for name, label in (("copyTape/100000", "Copy Tape (text onto the clipboard)"),
                         ("saveTape/100000", "Save Tape As (CSV written and committed)")):
-        b = tape_median(name)
+        b = median_of(tape, name)
         if b:
             ms = b["real_time"] if b.get("time_unit") == "ms" else b["real_time"] / 1e6
             out.append(f"| {label} | {ms:.0f} | {b['bytes']:.0f} |")
@@ -200,10 +202,6 @@ if tape_file and os.path.exists(tape_file):
 undo_file = os.environ.get("KORVANE_BENCH_UNDO")
 if undo_file and os.path.exists(undo_file):
     undo = json.load(open(undo_file))["benchmarks"]
-
-    def undo_median(name):
-        return next((b for b in undo if b.get("run_name", b["name"]).startswith(name)
-                     and b.get("aggregate_name") == "median"), None)
 
     memory = next((b for b in undo if b["name"].startswith("stepMemory")), None)
     rows = int(memory["rows"]) if memory else 100000
@@ -221,18 +219,18 @@ if undo_file and os.path.exists(undo_file):
                "fitted in slices after the paint).\n")
     out.append(f"| on {rows} rows | ms | CPU ms | until idle, ms |")
     out.append("|---|---|---|---|")
-    b = undo_median("correctFirstNumber")
+    b = median_of(undo, "correctFirstNumber")
     if b:
         out.append(f"| the first number corrected (Edit Number from the tape's menu, 2, Return): "
                    f"the {rows} results recomputed and painted | {b['real_time']:.0f} | "
                    f"{b['cpu_ms']:.0f} | {b['idle_ms']:.0f} |")
         targets.append(("correcting the first number of 10⁵ rows, painted, under 100 ms", b["real_time"] < 100))
-    b = undo_median("undoClearAll")
+    b = median_of(undo, "undoClearAll")
     if b:
         out.append(f"| Clear All undone (Ctrl+Z): the rows back and painted | {b['real_time']:.0f} | "
                    f"{b['cpu_ms']:.0f} | {b['idle_ms']:.0f} |")
         targets.append(("undoing a Clear All of 10⁵ rows, painted, under 100 ms", b["real_time"] < 100))
-    b = undo_median("undoRedoSteps")
+    b = median_of(undo, "undoRedoSteps")
     if b:
         out.append(f"| {b['presses']:.0f} × Ctrl+Z (to {b['rows_between']:.0f} rows), painted | "
                    f"{b['undo_ms']:.0f} | | |")
