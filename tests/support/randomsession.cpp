@@ -14,7 +14,6 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include <cstring>
 
 namespace Session {
 
@@ -40,17 +39,6 @@ const QStringList &pastes()
                                       QStringLiteral("3"), QStringLiteral("inf"), QStringLiteral("-0"),
                                       QStringLiteral("abc"), QStringLiteral("1 2")};
     return texts;
-}
-
-// A double by its bits, a typed text by its text: what a number shows,
-// copies and computes with.
-QString numberBits(const CalcNumber &n)
-{
-    if (n.kind != CalcNumber::Double)
-        return QStringLiteral("%1/%2").arg(n.kind).arg(n.text);
-    quint64 raw;
-    std::memcpy(&raw, &n.value, sizeof raw);
-    return QStringLiteral("2/%1").arg(raw, 16, 16, QLatin1Char('0'));
 }
 
 QTableWidget *historyOf(const CalcWindow *window)
@@ -160,7 +148,7 @@ QString everything(const CalcWindow *window)
                 const CellOrigin from = tape->origin(r, c);
                 // The text too: what the cell shows must follow its number.
                 cells << QStringLiteral("%1<%2:%3,%4=%5")
-                             .arg(numberBits(*n))
+                             .arg(TestSupport::numberBits(*n))
                              .arg(from.kind)
                              .arg(from.row)
                              .arg(from.column)

@@ -170,6 +170,15 @@ void clickCell(QTableWidget *table, int row, int column)
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
 }
 
+QString numberBits(const CalcNumber &n)
+{
+    if (n.kind != CalcNumber::Double)
+        return QStringLiteral("%1/%2/%3").arg(n.kind).arg(n.radix).arg(n.text);
+    quint64 raw;
+    std::memcpy(&raw, &n.value, sizeof raw);
+    return QStringLiteral("2/%1/%2").arg(n.radix).arg(raw, 16, 16, QLatin1Char('0'));
+}
+
 QString tableText(const QTableWidget *table)
 {
     QStringList rows;
@@ -330,26 +339,12 @@ int CalcWindowProbe::mode(const CalcWindow &w) { return w.mode; }
 const QTableWidget *CalcWindowProbe::history(const CalcWindow &w) { return w.ui->tableWidget; }
 const QLineEdit *CalcWindowProbe::displayLine(const CalcWindow &w) { return w.ui->lineEdit; }
 
-namespace {
-
-// What a number shows, copies and computes with: a double's bits, a text.
-QString bits(const CalcNumber &n)
-{
-    if (n.kind != CalcNumber::Double)
-        return QStringLiteral("%1/%2/%3").arg(n.kind).arg(n.radix).arg(n.text);
-    quint64 raw;
-    std::memcpy(&raw, &n.value, sizeof raw);
-    return QStringLiteral("2/%1/%2").arg(n.radix).arg(raw, 16, 16, QLatin1Char('0'));
-}
-
-} // namespace
-
 QString CalcWindowProbe::state(const CalcWindow &w)
 {
     const CalcState s = w.state();
     return QStringLiteral("entry %1 from %2:%3,%4; acc %5; pending %6 %7; cleared %8; display \"%9\"")
-        .arg(bits(s.entry)).arg(s.entryOrigin.kind).arg(s.entryOrigin.row).arg(s.entryOrigin.column)
-        .arg(bits(s.accumulated)).arg(s.pending.kind).arg(s.pending.label).arg(s.tableCleared).arg(s.display);
+        .arg(TestSupport::numberBits(s.entry)).arg(s.entryOrigin.kind).arg(s.entryOrigin.row).arg(s.entryOrigin.column)
+        .arg(TestSupport::numberBits(s.accumulated)).arg(s.pending.kind).arg(s.pending.label).arg(s.tableCleared).arg(s.display);
 }
 
 int CalcWindowProbe::undoSteps(const CalcWindow &w) { return w.stepHistory->undoCount(); }

@@ -20,6 +20,7 @@ class QPoint;
 class QTableWidget;
 class QWidget;
 class CalcWindow;
+class CalcNumber;
 
 namespace TestSupport {
 
@@ -52,6 +53,10 @@ void pressKeys(QWidget *window, const QString &keys);
 void clickCell(QTableWidget *table, int row, int column);
 // The table as a user reads it: "2, +, 3; 5" (cells of a row, then rows).
 QString tableText(const QTableWidget *table);
+
+// What a number shows, copies and computes with, bit for bit: a double's
+// bits, a text, and the radix either is shown in.
+QString numberBits(const CalcNumber &n);
 // The display line's text.
 QString displayText(QWidget *window);
 QAction *menuAction(QWidget *window, const QString &text);
