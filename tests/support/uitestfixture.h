@@ -57,6 +57,7 @@ QString tableText(const QTableWidget *table);
 // What a number shows, copies and computes with, bit for bit: a double's
 // bits, a text, and the radix either is shown in.
 QString numberBits(const CalcNumber &n);
+
 // The display line's text.
 QString displayText(QWidget *window);
 QAction *menuAction(QWidget *window, const QString &text);
