@@ -14,7 +14,6 @@
 #include <QTableWidget>
 #include <QTest>
 
-
 namespace Session {
 
 namespace {
