@@ -10,7 +10,10 @@
 // (an unknown step, a caption without a visible key, a menu text without an
 // action) as unplayed=<step>. When the program is about to quit, it writes
 // the display line, the tape ("2, +, 2; 4"), the history's current cell and its
-// highlighted cells ("2,0") to $KORVANE_AGENT_END.
+// highlighted cells ("2,0") to $KORVANE_AGENT_END. With $KORVANE_AGENT_ACTIVE,
+// that file holds "yes" while the application takes the main window for its
+// active one (so that the window's shortcuts apply to the keys it gets) and
+// "no" otherwise, rewritten whenever that changes.
 // The steps:
 //   click:<captions>  clicks the visible keys with these blank-separated captions
 //   menu:<text>       triggers the View menu action with this text
@@ -42,6 +45,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSaveFile>
 #include <QScreen>
 #include <QStyle>
 #include <QTableWidget>
@@ -540,6 +544,18 @@ protected:
     }
 };
 
+// What a window manager draws as the active window and what the application
+// takes for it can part: a key then reaches no widget and no shortcut.
+void writeActive()
+{
+    QSaveFile file(qEnvironmentVariable("KORVANE_AGENT_ACTIVE"));
+    const bool active = QApplication::activeWindow() && QApplication::activeWindow() == mainWindow();
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(active ? "yes\n" : "no\n");
+        file.commit();
+    }
+}
+
 void onApplicationMade()
 {
     // An application font of this many points, as a desktop's settings
@@ -556,6 +572,10 @@ void onApplicationMade()
     QTimer::singleShot(0, run);
     if (qEnvironmentVariableIsSet("KORVANE_AGENT_END"))
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, reportAtEnd);
+    if (qEnvironmentVariableIsSet("KORVANE_AGENT_ACTIVE")) {
+        writeActive();
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, writeActive);
+    }
 }
 
 } // namespace

@@ -196,12 +196,31 @@ window_active() {
   steady_window && [ "$(convert "$work/box.png" -crop "$((box_w / 3))x$((title - 6))+$((box_w / 3))+3" \
                          -colorspace Gray -format '%[fx:minima < 0.1]' info:)" = 1 ]
 }
-# activate: waits for the window to be active; where weston does not make
-# it so, a click on its title bar does, as it would for a user.
+# Qt 5.15's Wayland plug-in has been seen, on a slow machine, to go on
+# drawing the title as active after activation went away and back (the
+# clipboard read) while the application was left with no active window:
+# every key then reaches no widget and no shortcut, until activation
+# changes again, as a user's click on another window and back mends it.
+# qt_active: the application takes the window for its active one, as the
+# agent writes it to HOME/active.
+qt_active() { [ "$(cat "$program_home/active" 2>/dev/null)" = yes ]; }
+active_for_both() { qt_active && window_active; }
+# activate: waits for the window to be active, drawn so and for Qt. Where
+# weston does not make it so, a click on its title bar does, as it would
+# for a user; where only Qt lost it, reading the clipboard takes the
+# activation away and weston gives it back.
 activate() {
-  poll 2 window_active && return 0
-  xdotool mousemove $((box_x + box_w / 6)) $((box_y + 8)) click 1 mousemove "$parked_x" "$parked_y"
-  poll 10 window_active || fail "the window does not become active"
+  local round
+  for round in 1 2 3 4; do
+    poll 5 active_for_both && return 0
+    if window_active; then
+      echo "drawn active, but not active for Qt: activation taken away and back (round $round)" >&2
+      clipboard >/dev/null
+    else
+      xdotool mousemove $((box_x + box_w / 6)) $((box_y + 8)) click 1 mousemove "$parked_x" "$parked_y"
+    fi
+  done
+  poll 10 active_for_both || fail "the window does not become active"
 }
 press() {
   activate
@@ -235,19 +254,24 @@ menu_shown() { steady_window && [ "$(compare -metric AE "$work/shot.png" "$work/
 # window_or_end: the program's window is on the screen, in $work/box.png,
 # or the program has ended.
 window_or_end() { ! running || { steady_window && [ "$box_w" -ge "$ref_w" ] && [ "$box_h" -ge "$ref_h" ]; }; }
+ended() { ! running; }
 running() { [ -e "/proc/$program_pid" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$program_pid/status"; }
 # start_program HOME LOG [NAME=VALUE...]: the program as a client of weston
 # alone, its settings and data under HOME, the agent preloaded to write
-# what it shows at the end to HOME/end, and at most five minutes to live;
-# returns once its window is on the screen. Sets program_pid.
+# what it shows at the end to HOME/end and whether it takes itself for
+# active to HOME/active, and at most five minutes to live;
+# returns once its window is on the screen. Sets program_pid and
+# program_home.
 start_program() {
   local home=$1 log=$2
   shift 2
   mkdir -p "$home"
+  program_home=$home
+  rm -f "$home/active"
   xdotool mousemove "$parked_x" "$parked_y"
   timeout -k 5 300 env -u DISPLAY QT_QPA_PLATFORM=wayland HOME="$home" XDG_CONFIG_HOME="$home/config" \
     XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" LD_PRELOAD="$preload" \
-    KORVANE_AGENT_END="$home/end" "$@" "$program" >"$log" 2>&1 &
+    KORVANE_AGENT_END="$home/end" KORVANE_AGENT_ACTIVE="$home/active" "$@" "$program" >"$log" 2>&1 &
   program_pid=$!
   track "$program_pid"
   poll 60 window_or_end || fail "the window did not show"
@@ -257,10 +281,16 @@ start_program() {
     fail "the program ended before its window showed"
   fi
 }
-# quit NAME: Ctrl+Q, and the program's exit code.
+# quit NAME: Ctrl+Q, and the program's exit code. A program still there a
+# minute later has the screen kept in OUTDIR/not-ended-NAME.png and is
+# ended by SIGTERM (its exit code then tells).
 quit() {
   press ctrl+q
   local rc=0
+  if ! poll 60 ended; then
+    capture "$out/not-ended-${1// /-}.png" || true
+    kill -TERM "$program_pid"
+  fi
   wait "$program_pid" || rc=$?
   expect "$1: exit code" "$rc" 0
 }
