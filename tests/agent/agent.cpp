@@ -13,7 +13,8 @@
 // highlighted cells ("2,0") to $KORVANE_AGENT_END. With $KORVANE_AGENT_ACTIVE,
 // that file holds "yes" while the application takes the main window for its
 // active one (so that the window's shortcuts apply to the keys it gets) and
-// "no" otherwise, rewritten whenever that changes.
+// "no" otherwise, then how many times the application's focus window has
+// changed ("yes 3"), rewritten at every change.
 // The steps:
 //   click:<captions>  clicks the visible keys with these blank-separated captions
 //   menu:<text>       triggers the View menu action with this text
@@ -548,10 +549,12 @@ protected:
 // takes for it can part: a key then reaches no widget and no shortcut.
 void writeActive()
 {
+    static int changes = -1;
+    ++changes;
     QSaveFile file(qEnvironmentVariable("KORVANE_AGENT_ACTIVE"));
     const bool active = QApplication::activeWindow() && QApplication::activeWindow() == mainWindow();
     if (file.open(QIODevice::WriteOnly)) {
-        file.write(active ? "yes\n" : "no\n");
+        QTextStream(&file) << (active ? "yes " : "no ") << changes << '\n';
         file.commit();
     }
 }

@@ -172,7 +172,16 @@ expect() {
   [ "$failures" -eq "$before" ] || capture "$out/failed-$failures.png" || true
 }
 
-clipboard() { timeout 10 wl-paste --no-newline 2>/dev/null || true; }
+# clipboard: the clipboard's text, through wl-paste. That takes the
+# activation away (see activate), so it waits, at most five seconds, until
+# the running program has seen it change: activate would otherwise judge by
+# a state about to end, and the keys after it could be lost.
+clipboard() {
+  local before
+  before=$(focus_changes)
+  timeout 10 wl-paste --no-newline 2>/dev/null || true
+  running && poll 5 focus_changed_since "$before" || true
+}
 clipboard_is() { [ "$(clipboard)" = "$1" ]; }
 # offer TEXT: another program owns the clipboard with TEXT until someone
 # else takes it.
@@ -196,14 +205,18 @@ window_active() {
   steady_window && [ "$(convert "$work/box.png" -crop "$((box_w / 3))x$((title - 6))+$((box_w / 3))+3" \
                          -colorspace Gray -format '%[fx:minima < 0.1]' info:)" = 1 ]
 }
-# Qt 5.15's Wayland plug-in has been seen, on a slow machine, to go on
-# drawing the title as active after activation went away and back (the
-# clipboard read) while the application was left with no active window:
+# Qt's Wayland plug-in (5.15 and 6.4) has been seen, on a slow machine, to
+# go on drawing the title as active after activation went away and back
+# (the clipboard read) while the application was left with no active window:
 # every key then reaches no widget and no shortcut, until activation
 # changes again, as a user's click on another window and back mends it.
 # qt_active: the application takes the window for its active one, as the
 # agent writes it to HOME/active.
-qt_active() { [ "$(cat "$program_home/active" 2>/dev/null)" = yes ]; }
+qt_active() { [ "$(active_state)" = yes ]; }
+active_state() { local state _; read -r state _ 2>/dev/null <"$program_home/active"; echo "$state"; }
+# focus_changes: how many times the program's focus window has changed.
+focus_changes() { local _ changes; read -r _ changes 2>/dev/null <"$program_home/active"; echo "${changes:-0}"; }
+focus_changed_since() { [ "$(focus_changes)" -gt "$1" ]; }
 active_for_both() { qt_active && window_active; }
 # activate: waits for the window to be active, drawn so and for Qt. Where
 # weston does not make it so, a click on its title bar does, as it would
